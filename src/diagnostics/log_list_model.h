@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QStringList>
+
+// The lines of the in-app log window.
+class LogListModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    enum Role { IdRole = Qt::UserRole, TextRole };
+
+    explicit LogListModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    Q_INVOKABLE QString get(int index) const;
+
+public slots:
+    void appendLine(const QString& line);
+    void appendLineFormatted(const QString& line);
+
+signals:
+    void countChanged(int count);
+
+private:
+    QStringList lines;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "log_target.h"
+
+#include <QFile>
+#include <QMutex>
+#include <QObject>
+#include <QStringList>
+#include <QTextStream>
+
+// Turns every Qt message of the process into one line of the log file.
+class Logger : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Chooses the log of this program; call before the first instance(). The client's is the default.
+    static void useTarget(const LogTarget& target);
+    // The process-wide logger; tries to open the log file again when the last try failed.
+    static Logger* instance();
+
+    explicit Logger(const LogTarget& target, QObject* parent = nullptr);
+    ~Logger() override;
+
+    bool initialize();
+    bool isInitialized() const { return initialized; }
+    QString logFilePath() const;
+    QString logFolderPath() const { return folderPath; }
+
+    Q_INVOKABLE void qmlLog(const QString& objectName, const QString& message);
+    Q_INVOKABLE void openLogFolder();
+
+signals:
+    void logMessageAdded(const QString& message);
+
+private:
+    static void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    void write(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    QString baseFolder() const;
+    void pruneOldFiles(const QString& folder) const;
+
+    const int maxLogFiles = 10;
+    QFile file;
+    QString fileName;
+    const QString timeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    QString folderName;
+    const QString suffix = QStringLiteral("log");
+    QString folderPath;
+    const QString fileNameTimeFormat = QStringLiteral("yyyy-MM-dd_hh-mm-ss");
+    bool initialized = false;
+
+    LogTarget target;
+    QTextStream stream;
+    QStringList ignoredMessages;
+    QMutex writeMutex;
+    QtMessageHandler previousHandler = nullptr;
+};

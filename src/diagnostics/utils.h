@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QJsonDocument>
+#include <QPair>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+class QObject;
+class QTemporaryFile;
+
+// Helpers shared by the subsystems of both programs.
+namespace Utils {
+
+// name + the platform's executable suffix, optionally behind the application folder.
+QString executableName(const QString& name, bool withFolder);
+QString quoted(const QString& text);
+// Every blank-separated token reduced to its file name, quotes dropped.
+QString commandLineForLog(const QString& command);
+QString boolText(bool value);
+QString banner(const QString& text);
+QString joinNonEmpty(const QStringList& list, const QString& separator);
+
+bool ensureFolder(const QString& path);
+bool createEmptyFile(const QString& path);
+bool appendSeparatorLine(const QString& path);
+bool writeTextFile(const QString& path, const QString& text);
+// A copy of the resource in an auto-removing temporary file owned by the caller; null on failure.
+QTemporaryFile* localCopyOfResource(const QString& path, QObject* parent = nullptr);
+QString localFileFromUrl(const QString& url);
+QString flagResourceFor(const QString& countryCode);
+
+QString jsonFromPairs(const QList<QPair<QString, QString>>& pairs);
+QJsonDocument parseJson(const QByteArray& data, const QObject* owner);
+
+// Runs a tool and waits for it (30 s at most). Empty when the tool cannot start,
+// hangs, crashes or exits with a non-zero code.
+QByteArray programOutput(const QString& program, const QStringList& arguments,
+                         QProcess::ProcessChannelMode mode = QProcess::SeparateChannels);
+bool isProcessRunning(const QString& programPath);
+QString runShellCommand(const QString& command, bool simplify);
+
+} // namespace Utils

@@ -1,0 +1,63 @@
+#include "dns_settings.h"
+
+#include "app/env.h"
+
+#include <QHostAddress>
+
+DnsSettings::DnsSettings(const QString& address)
+{
+    if (!address.isEmpty())
+        list.append(address);
+}
+
+DnsSettings::DnsSettings(const QStringList& addresses, bool validate)
+{
+    for (const QString& address : addresses) {
+        if (!validate || isIpAddress(address))
+            list.append(address);
+    }
+}
+
+bool DnsSettings::isValid() const
+{
+    if (list.isEmpty())
+        return false;
+    for (const QString& address : list) {
+        if (!isIpAddress(address))
+            return false;
+    }
+    return true;
+}
+
+QString DnsSettings::toString(bool noneIfEmpty) const
+{
+    if (noneIfEmpty && list.isEmpty())
+        return QStringLiteral("none");
+    return list.join(QLatin1Char(','));
+}
+
+bool DnsSettings::containsTunnelDns() const
+{
+    return list.contains(tunnelDnsIpv4()) || list.contains(tunnelDnsIpv6());
+}
+
+bool isIpv4Address(const QString& text)
+{
+    QHostAddress address;
+    return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv4Protocol
+        && text.count(QLatin1Char('.')) == 3;
+}
+
+bool isIpv6Address(const QString& text)
+{
+    QHostAddress address;
+    return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv6Protocol;
+}
+
+bool isIpAddress(const QString& text)
+{
+    return isIpv4Address(text) || isIpv6Address(text);
+}
+
+QString tunnelDnsIpv4() { return Environment::defaultDnsIpv4(); }
+QString tunnelDnsIpv6() { return Environment::defaultDnsIpv6(); }
