@@ -29,7 +29,7 @@ private slots:
         QTest::newRow("join of nothing") << Utils::joinNonEmpty({}, QStringLiteral(",")) << "";
         QTest::newRow("command line")
             << Utils::commandLineForLog(QStringLiteral("start: \"/opt/velmora/killswitch\" \"enable\" \"all\" \"\""))
-            << "start: killswitch enable all";
+            << "start: killswitch enable all "; // the empty last token stays a blank
         QTest::newRow("quoted path with blanks is split first")
             << Utils::commandLineForLog(QStringLiteral("start: \"C:/Program Files/Velmora/dns.exe\" \"vpn\""))
             << "start: Program dns.exe vpn";
