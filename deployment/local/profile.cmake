@@ -1,0 +1,10 @@
+# Deployment profile "local": the testbed's own provider (testbed/provider), on loopback or in the
+# testbed's namespaces. Nothing here belongs to a real provider.
+set(VELMORA_MAIN_API_HOST "api.velmora.test")
+set(VELMORA_DATA_HOST "data.velmora.test")
+set(VELMORA_WHITE_LABEL_HOST "support.velmora.test")
+set(VELMORA_MAIN_API_TOKEN "vlmrlocal-XhRtMMLW8fwyJStXmDQezja1fswIQ6XyzsegVdaxysfy59EDTr1Ob~hin2")
+set(VELMORA_WHITE_LABEL_TOKEN "$2y$10$1RXFWuC94jM.AJsIfOq8rZVv6An9oQMeoUuBGkF567T.RfIRZQUmS")
+set(VELMORA_WIREGUARD_SERVER_PUBLIC_KEY "cz1Uxnp3nTf3muPcps6DVfTj9k/YhVpcLdXHfz0NOwc=")
+# The CA that signs the provider's certificate; the client trusts it besides the system's.
+set(VELMORA_BACKEND_CA_FILE "${CMAKE_CURRENT_LIST_DIR}/backend-ca.pem")

@@ -1,0 +1,3 @@
+set(sources
+  ${CMAKE_CURRENT_LIST_DIR}/connection_state.cpp
+)

@@ -1,0 +1,4 @@
+set(sources
+  ${CMAKE_CURRENT_LIST_DIR}/log_list_model.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sys_info.cpp
+)
