@@ -1,4 +1,5 @@
 set(sources
+  ${CMAKE_CURRENT_LIST_DIR}/flag_resource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/log_list_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sys_info.cpp
 )

@@ -123,15 +123,6 @@ QString localFileFromUrl(const QString& url)
     return QUrl(url).toLocalFile();
 }
 
-QString flagResourceFor(const QString& countryCode)
-{
-    const QString resource = QStringLiteral(":/resources/icons/flags/%1.png").arg(countryCode);
-    if (QFile::exists(resource))
-        return QStringLiteral("qrc") + resource;
-    qWarning().noquote() << logPrefix + QStringLiteral("Resource for country code '%1' does not exist").arg(countryCode);
-    return QStringLiteral("qrc:/resources/icons/flags/unknown.png");
-}
-
 QString jsonFromPairs(const QList<QPair<QString, QString>>& pairs)
 {
     QJsonObject object;

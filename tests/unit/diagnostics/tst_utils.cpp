@@ -40,6 +40,7 @@ private slots:
                               << "{\"login\":\"a\\\"b\",\"n\":\"1\"}";
         QTest::newRow("local file") << Utils::localFileFromUrl(QStringLiteral("file:///tmp/theme%20one.ini")) << "/tmp/theme one.ini";
         QTest::newRow("flag") << Utils::flagResourceFor(QStringLiteral("de")) << "qrc:/resources/icons/flags/de.png";
+        QTest::newRow("flag of an upper-case code") << Utils::flagResourceFor(QStringLiteral("SE")) << "qrc:/resources/icons/flags/se.png";
     }
 
     void texts()

@@ -1,0 +1,26 @@
+#include "utils.h"
+
+#include <QDebug>
+#include <QFile>
+
+// The flags live in the client's own resources; the dns program has no use for them.
+static void initFlagResources()
+{
+    Q_INIT_RESOURCE(flags);
+}
+
+namespace Utils {
+
+QString flagResourceFor(const QString& countryCode)
+{
+    static const bool initialized = (initFlagResources(), true);
+    Q_UNUSED(initialized)
+    // The feed gives codes in any case; the images are named in lower case.
+    const QString resource = QStringLiteral(":/resources/icons/flags/%1.png").arg(countryCode.toLower());
+    if (QFile::exists(resource))
+        return QStringLiteral("qrc") + resource;
+    qWarning().noquote() << QStringLiteral("Utils: Resource for country code '%1' does not exist").arg(countryCode);
+    return QStringLiteral("qrc:/resources/icons/flags/unknown.png");
+}
+
+} // namespace Utils
