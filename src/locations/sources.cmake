@@ -1,2 +1,5 @@
 set(sources
+  ${CMAKE_CURRENT_LIST_DIR}/country_names.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/location.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/location_pool.cpp
 )

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "account.h"
+#include "deployment.h"
+#include "server.h"
+#include "tariff_plan.h"
+#include "wireguard_account.h"
+
+#include <QObject>
+#include <QStringList>
+
+class Location;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+
+// The client's only HTTP client: builds the backend's requests, limits their time and turns
+// each reply into one signal.
+class NetworkApi : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int replyTimeoutMs = 20000;
+
+    explicit NetworkApi(QObject* parent = nullptr, const BackendHosts& hosts = BackendHosts::fromProfile());
+
+    void requestWireGuardAccount(const QString& login, const QString& password);
+    void stopRequests();
+    bool isStopped() const { return stopped; }
+    // Tests shorten the limit; the client keeps replyTimeoutMs.
+    void setReplyTimeout(int milliseconds) { replyTimeout = milliseconds; }
+
+    Q_INVOKABLE void api2Login(const QString& login, const QString& password);
+    Q_INVOKABLE QString priceByTariffName(const QString& name) const;
+    Q_INVOKABLE int tariffIdByTariffName(const QString& name) const;
+    Q_INVOKABLE void api2CreateUser(const QString& email, const QString& userName, const QString& password, int tariffPlanId);
+    Q_INVOKABLE void api2RequestTariffPlans();
+    Q_INVOKABLE bool successMessage(const QString& message) const;
+
+    QString loginUrl() const;
+    QString apiUrl(const QString& path) const;
+    QString feedbackUrl() const;
+    QString geoIpUrl() const;
+    QString serverListUrl() const;
+    QString privateAccountsUrl(const QString& user) const;
+
+    // The name of a request in log lines.
+    QString requestLabel(const QString& url) const;
+    // An error text with the backend's addresses taken out.
+    QString cleanedErrorText(const QString& text) const;
+
+    Servers lastServers() const { return servers; }
+
+public slots:
+    void doRequests();
+    void requestCurrentIpAddress();
+    void requestServerList();
+
+signals:
+    void apiRequestWireGuardAccountFinished(const WireGuardAccount& account);
+    void requestCurrentIpAddressFinished(const Location& location);
+    void requestServerListFinished(const Servers& servers);
+    void accountDataReceived(const Account& account);
+    void requestCreateUserFinished(const QString& errorMessage);
+    void requestFeedbackFinished(const QString& errorMessage);
+    void requestLoginFinished(const QString& errorMessage);
+    void requestTariffPlansItemsFinished(const QStringList& tariffPlanNames);
+
+protected slots:
+    void onFinished(QNetworkReply* reply);
+
+private:
+    QNetworkRequest request(const QString& url) const;
+    void setAuthorization(QNetworkRequest& request, const QString& value) const;
+    void setJsonHeaders(QNetworkRequest& request) const;
+    QNetworkAccessManager* newManager();
+    void get(const QNetworkRequest& request);
+    void post(const QNetworkRequest& request, const QByteArray& body);
+    void watch(QNetworkReply* reply);
+    bool handleJsonReply(const QString& url, const QByteArray& body, QNetworkReply* reply, const QString& errorText);
+    void handleFailure(const QString& url, const QString& label, QNetworkReply* reply, const QString& errorText);
+    void handleSuccess(const QString& url, const QString& label, const QByteArray& body);
+    QStringList tariffPlanNames() const;
+
+    Servers servers;
+    Account account;
+    bool stopped = false;
+    QList<TariffPlan> tariffPlans;
+
+    BackendHosts hosts;
+    int replyTimeout = replyTimeoutMs;
+};

@@ -1,0 +1,133 @@
+#include "server_feed.h"
+
+#include "diagnostics/utils.h"
+#include "locations/country_names.h"
+
+#include <QDebug>
+#include <QMap>
+#include <QMultiHash>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+namespace {
+
+void warn(const QString& message)
+{
+    qWarning().noquote() << QStringLiteral("Server: ") + message;
+}
+
+Server serverFrom(const QXmlStreamAttributes& attributes)
+{
+    Server server;
+    server.load = attributes.value(QLatin1String("cpu")).toFloat();
+    server.capacity = attributes.value(QLatin1String("capacity")).toInt();
+    server.ip = attributes.value(QLatin1String("ip")).toString();
+    server.name = attributes.value(QLatin1String("name")).toString();
+    server.city = attributes.value(QLatin1String("city")).toString();
+    server.countryCode = attributes.value(QLatin1String("country")).toString();
+    server.id = server.ip;
+    server.city.remove(server.countryCode + QLatin1Char(' '));
+    return server;
+}
+
+// The servers taken so far, found by address so that the duplicate test stays cheap on large feeds.
+class TakenServers
+{
+public:
+    bool contains(const Server& server) const
+    {
+        for (auto it = byIp.constFind(server.ip); it != byIp.constEnd() && it.key() == server.ip; ++it) {
+            if (servers.at(it.value()) == server)
+                return true;
+        }
+        return false;
+    }
+    void append(const Server& server)
+    {
+        byIp.insert(server.ip, servers.size());
+        servers.append(server);
+    }
+    Servers servers;
+
+private:
+    QMultiHash<QString, int> byIp;
+};
+
+// The reason a server is left out, or empty when it is taken.
+QString rejection(const Server& server, const TakenServers& taken)
+{
+    if (!server.isValid())
+        return QStringLiteral("Server '%1' is not valid, skipped").arg(server.name);
+    if (Utils::flagResourceFor(server.countryCode).isEmpty())
+        return QStringLiteral("Server '%1' does not have resources, skipped").arg(server.name);
+    if (countryName(server.countryCode).isEmpty())
+        return QStringLiteral("Server '%1' does not have valid country code, skipped").arg(server.name);
+    if (taken.contains(server))
+        return QStringLiteral("Server '%1' has duplicates, skipped").arg(server.name);
+    return QString();
+}
+
+Servers groupedByCountry(const Servers& servers)
+{
+    QMap<QString, Servers> groups; // ordered by lower-case code
+    for (const Server& server : servers)
+        groups[server.countryCode.toLower()].append(server);
+    Servers result;
+    result.reserve(servers.size());
+    for (Servers& group : groups) {
+        std::sort(group.begin(), group.end(), [](const Server& a, const Server& b) { return a.city < b.city; });
+        result.append(group);
+    }
+    return result;
+}
+
+} // namespace
+
+Servers parseServers(const QString& text)
+{
+    // An empty reply is no document at all, not a broken one.
+    if (text.trimmed().isEmpty())
+        return Servers();
+    TakenServers taken;
+    QStringList notAvailable;
+    QXmlStreamReader xml(text);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("server"))
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (attributes.value(QLatin1String("visible")).toInt() == 0 && attributes.value(QLatin1String("status")).toInt() == 0)
+            continue;
+        const Server server = serverFrom(attributes);
+        const QString reason = rejection(server, taken);
+        if (!reason.isEmpty()) {
+            warn(reason);
+            continue;
+        }
+        const QStringRef cpu = attributes.value(QLatin1String("cpu"));
+        if (cpu == QLatin1String("0.00"))
+            notAvailable.append(QStringLiteral("%1 (%2)").arg(shortPlaceText(server), cpu.toString()));
+        else
+            taken.append(server);
+    }
+
+    if (xml.hasError()) {
+        warn(QStringLiteral("Cannot parse XML: ") + xml.errorString());
+        return taken.servers;
+    }
+    if (!notAvailable.isEmpty())
+        warn(QStringLiteral("Not available: %1").arg(notAvailable.join(QStringLiteral(", "))));
+    return groupedByCountry(taken.servers);
+}
+
+QStringList countries(const Servers& servers)
+{
+    QStringList codes;
+    for (const Server& server : servers) {
+        const QString code = server.countryCode.toLower();
+        if (!codes.contains(code))
+            codes.append(code);
+    }
+    codes.sort();
+    return codes;
+}

@@ -1,0 +1,59 @@
+#include "country_names.h"
+
+#include <QLocale>
+#include <QMap>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+// Qt writes some names as one camel-case word ("UnitedKingdom"); split them into words.
+QString readableName(const QString& name)
+{
+    static const QRegularExpression wordPattern(QStringLiteral("[A-Z][^A-Z]*"));
+    QStringList words;
+    QRegularExpressionMatchIterator match = wordPattern.globalMatch(name);
+    while (match.hasNext())
+        words.append(match.next().captured(0).simplified());
+    return words.size() > 1 ? words.join(QLatin1Char(' ')) : name;
+}
+
+QMap<QString, QString> buildTable()
+{
+    QMap<QString, QString> table;
+    const QList<QLocale> locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyCountry);
+    for (const QLocale& locale : locales) {
+        // "C" and region codes like "001" end up as harmless entries of their own.
+        const QString code = locale.name().split(QLatin1Char('_')).last().toLower();
+        table.insert(code, readableName(QLocale::countryToString(locale.country())));
+    }
+    return table;
+}
+
+const QMap<QString, QString>& table()
+{
+    static const QMap<QString, QString> names = buildTable();
+    return names;
+}
+
+} // namespace
+
+QString countryName(const QString& code)
+{
+    return table().value(code.toLower());
+}
+
+bool isKnownCountry(const QString& code)
+{
+    return table().contains(code.toLower());
+}
+
+QString countryCodeByName(const QString& name)
+{
+    const QMap<QString, QString>& names = table();
+    for (auto entry = names.cbegin(); entry != names.cend(); ++entry) {
+        if (entry.value() == name)
+            return entry.key();
+    }
+    return QString();
+}

@@ -1,0 +1,316 @@
+#include "api/network_api.h"
+#include "locations/location.h"
+#include "local_provider.h"
+#include "message_capture.h"
+#include "test_environment.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QJsonObject rule(std::initializer_list<QPair<QString, QJsonValue>> members)
+{
+    QJsonObject object;
+    for (const auto& member : members)
+        object.insert(member.first, member.second);
+    return object;
+}
+
+} // namespace
+
+class TestNetworkApi : public QObject
+{
+    Q_OBJECT
+
+    TestEnvironment environment;
+    LocalProvider provider;
+    std::unique_ptr<NetworkApi> api;
+
+    BackendHosts hosts() const { return {provider.host(), provider.host(), provider.host()}; }
+
+    QString login(const QString& user, const QString& password)
+    {
+        QSignalSpy finished(api.get(), &NetworkApi::requestLoginFinished);
+        api->api2Login(user, password);
+        if (!finished.wait(30000))
+            return QStringLiteral("<no reply>");
+        return finished.first().first().toString();
+    }
+
+    // The geo IP reply's location as texts; a Location is gone once the signal has returned.
+    QStringList currentLocation()
+    {
+        QStringList texts{QStringLiteral("<no reply>")};
+        QEventLoop loop;
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        auto connection = connect(api.get(), &NetworkApi::requestCurrentIpAddressFinished, this, [&](const Location& location) {
+            texts = QStringList{location.ip(), location.city(), location.countryCode(), location.name()};
+            loop.quit();
+        });
+        api->requestCurrentIpAddress();
+        loop.exec();
+        disconnect(connection);
+        return texts;
+    }
+
+    Servers fetchServers()
+    {
+        QSignalSpy finished(api.get(), &NetworkApi::requestServerListFinished);
+        api->requestServerList();
+        if (!finished.wait(30000))
+            return Servers();
+        return finished.first().first().value<Servers>();
+    }
+
+    WireGuardAccount credentials(const QString& user, const QString& password)
+    {
+        QSignalSpy finished(api.get(), &NetworkApi::apiRequestWireGuardAccountFinished);
+        api->requestWireGuardAccount(user, password);
+        if (!finished.wait(30000))
+            return WireGuardAccount();
+        return finished.first().first().value<WireGuardAccount>();
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(provider.start()); }
+
+    void init()
+    {
+        provider.clearFaults();
+        api = std::make_unique<NetworkApi>(nullptr, hosts());
+    }
+
+    void loginReplies_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("accepted") << "alice" << "alice-secret" << QJsonObject() << "";
+        QTest::newRow("refused, full stop cut") << "alice" << "wrong" << QJsonObject() << "Invalid username or password";
+        QTest::newRow("empty body") << "alice" << "alice-secret" << rule({{"status", 200}, {"body", ""}}) << "Invalid reply";
+        QTest::newRow("not json") << "alice" << "alice-secret" << rule({{"status", 200}, {"body", "<html>oops</html>"}}) << "Invalid reply";
+        QTest::newRow("server message wins over the error")
+            << "alice" << "alice-secret" << rule({{"status", 503}, {"body", "{\"success\": false, \"message\": \"Maintenance.\"}"}}) << "Maintenance";
+        QTest::newRow("json of the wrong shape") << "alice" << "alice-secret" << rule({{"status", 200}, {"body", "[1, 2, 3]"}}) << "Invalid reply";
+        QTest::newRow("success as text") << "alice" << "alice-secret" << rule({{"status", 200}, {"body", "{\"success\": \"true\"}"}}) << "";
+    }
+
+    void loginReplies()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QJsonObject, fault);
+        QFETCH(QString, expected);
+        if (!fault.isEmpty())
+            provider.setFault(QStringLiteral("/v3_2/accounts/validate"), fault);
+        MessageCapture capture;
+        QCOMPARE(login(user, password), expected);
+        QVERIFY(capture.messages(QtInfoMsg).contains(QStringLiteral("NetworkApi: 'Login' finished")));
+    }
+
+    void networkErrorOfALoginIsItsText()
+    {
+        provider.setFault(QStringLiteral("/v3_2/accounts/validate"), rule({{"drop", true}}));
+        MessageCapture capture;
+        const QString error = login(QStringLiteral("alice"), QStringLiteral("alice-secret"));
+        QVERIFY(!error.isEmpty());
+        QVERIFY2(!error.contains(provider.host()), qPrintable(error));
+    }
+
+    void currentIpAddress()
+    {
+        QCOMPARE(currentLocation(), (QStringList{QStringLiteral("127.0.0.1"), QStringLiteral("Springfield"), QStringLiteral("US"), QStringLiteral("home")}));
+    }
+
+    void currentIpAddressFailures_data()
+    {
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("dropped") << rule({{"drop", true}}) << QStringList{"", "", "", ""};
+        QTest::newRow("server error") << rule({{"status", 500}}) << QStringList{"", "", "", ""};
+        QTest::newRow("garbage") << rule({{"body", "\x01\x02 not json"}}) << QStringList{"", "", "", ""};
+        QTest::newRow("numbers for texts") << rule({{"body", "{\"data\": {\"ip\": 5, \"city\": [1], \"iso_code\": {}, \"name\": null}}"}})
+                                           << QStringList{"5", "", "", ""};
+        QTest::newRow("data is a list") << rule({{"body", "{\"data\": [\"ip\"]}"}}) << QStringList{"", "", "", ""};
+    }
+
+    void currentIpAddressFailures()
+    {
+        QFETCH(QJsonObject, fault);
+        QFETCH(QStringList, expected);
+        provider.setFault(QStringLiteral("/v3/geoip"), fault);
+        MessageCapture capture;
+        QCOMPARE(currentLocation(), expected);
+        for (const QString& message : capture.all())
+            QVERIFY2(!message.contains(QStringLiteral("localhost")), qPrintable(message));
+    }
+
+    void slowReplyIsCancelledByTheTimer()
+    {
+        QCOMPARE(NetworkApi::replyTimeoutMs, 20000);
+        api->setReplyTimeout(300);
+        provider.setFault(QStringLiteral("/v3/geoip"), rule({{"delay", 5}}));
+        MessageCapture capture;
+        QCOMPARE(currentLocation(), (QStringList{QString(), QString(), QString(), QString()}));
+        QVERIFY(capture.messages(QtInfoMsg).contains(QStringLiteral("ReplyTimeout: Request 'https://%1/v3/geoip', cancelled by timer").arg(provider.host())));
+        const QStringList warnings = capture.messages(QtWarningMsg);
+        QVERIFY2(warnings.count() == 1, qPrintable(warnings.join(QLatin1Char('\n'))));
+        QVERIFY2(warnings.first().startsWith(QStringLiteral("NetworkApi: 'GEO IP', error: Operation canceled (code: 5)")), qPrintable(warnings.first()));
+    }
+
+    void serverList()
+    {
+        MessageCapture capture;
+        const Servers servers = fetchServers();
+        QCOMPARE(servers.count(), 4);
+        QCOMPARE(servers.first().countryCode, QStringLiteral("CH"));
+        QCOMPARE(api->lastServers(), servers);
+        QVERIFY(capture.messages(QtInfoMsg).contains(QStringLiteral("NetworkApi: Request 'Serverlist', 4 servers in 4 countries")));
+    }
+
+    void serverListFailures_data()
+    {
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::newRow("dropped") << rule({{"drop", true}});
+        QTest::newRow("not found") << rule({{"status", 404}});
+        QTest::newRow("garbage") << rule({{"body", "\xff\xfe<<<>>> garbage"}});
+        QTest::newRow("empty") << rule({{"body", ""}});
+    }
+
+    void serverListFailures()
+    {
+        QFETCH(QJsonObject, fault);
+        provider.setFault(QStringLiteral("/feeds/serverinfo.xml"), fault);
+        MessageCapture capture;
+        QCOMPARE(fetchServers().count(), 0);
+        for (const QString& message : capture.all())
+            QVERIFY2(!message.contains(QStringLiteral("localhost")), qPrintable(message));
+    }
+
+    void enormousFeed()
+    {
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write("<?xml version=\"1.0\"?><serverList>");
+        for (int i = 0; i < 100000; ++i)
+            file.write(QStringLiteral("<server visible=\"1\" cpu=\"1.5\" capacity=\"9\" ip=\"10.9.%1.%2\" name=\"n%3\" city=\"C\" country=\"de\"/>")
+                           .arg(i / 256 % 256).arg(i % 256).arg(i).toUtf8());
+        file.write("</serverList>");
+        file.close();
+        provider.setFault(QStringLiteral("/feeds/serverinfo.xml"), rule({{"body_file", file.fileName()}}));
+        MessageCapture capture;
+        QCOMPARE(fetchServers().count(), 100000);
+    }
+
+    void wireGuardCredentials()
+    {
+        const WireGuardAccount alice = credentials(QStringLiteral("alice"), QStringLiteral("alice-secret"));
+        QVERIFY(alice.isValid());
+        QCOMPARE(alice.id, quint64(1001));
+        QCOMPARE(alice.username, QStringLiteral("alice"));
+        QCOMPARE(alice.keys().ip, QStringLiteral("10.66.0.2/32"));
+        QCOMPARE(alice.keys().serverPublicKey, Deployment::wireGuardServerPublicKey());
+
+        QVERIFY(!credentials(QStringLiteral("carol"), QStringLiteral("carol-secret")).isValid());
+        MessageCapture capture;
+        const WireGuardAccount refused = credentials(QStringLiteral("alice"), QStringLiteral("wrong"));
+        QVERIFY(!refused.isValid());
+        QCOMPARE(refused.username, QString());
+    }
+
+    void tariffPlansFromTheProductsReply()
+    {
+        QNetworkAccessManager manager;
+        QNetworkRequest request{QUrl(api->apiUrl(QStringLiteral("products")))};
+        request.setSslConfiguration(Deployment::backendSslConfiguration());
+        QNetworkReply* reply = manager.get(request);
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        QVERIFY(done.wait(30000));
+        QSignalSpy names(api.get(), &NetworkApi::requestTariffPlansItemsFinished);
+        QVERIFY(QMetaObject::invokeMethod(api.get(), "onFinished", Q_ARG(QNetworkReply*, reply)));
+        QCOMPARE(names.count(), 1);
+        QCOMPARE(names.first().first().toStringList(), (QStringList{QStringLiteral("Monthly"), QStringLiteral("Yearly")}));
+        QCOMPARE(api->priceByTariffName(QStringLiteral("Yearly")), QStringLiteral("$59.99"));
+        QCOMPARE(api->tariffIdByTariffName(QStringLiteral("Monthly")), 1);
+        QCOMPARE(api->tariffIdByTariffName(QStringLiteral("Legacy")), 0);
+
+        api->api2RequestTariffPlans();
+        QCOMPARE(names.count(), 2);
+        QCOMPARE(names.last().first().toStringList(), QStringList());
+        QCOMPARE(api->priceByTariffName(QStringLiteral("Yearly")), QString());
+    }
+
+    void stoppedApiSendsOnlyLogins()
+    {
+        api->stopRequests();
+        api->doRequests();
+        api->requestServerList();
+        api->requestCurrentIpAddress();
+        api->requestWireGuardAccount(QStringLiteral("alice"), QStringLiteral("alice-secret"));
+        QCOMPARE(api->findChildren<QNetworkAccessManager*>().count(), 0);
+        QCOMPARE(login(QStringLiteral("alice"), QStringLiteral("alice-secret")), QString());
+        // Managers go with their replies.
+        QTRY_COMPARE(api->findChildren<QNetworkAccessManager*>().count(), 0);
+    }
+
+    void labels_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("geo ip") << "/v3/geoip" << "GEO IP";
+        QTest::newRow("feed") << "/feeds/serverinfo.xml" << "Serverlist";
+        QTest::newRow("feedback") << "/api/feedback" << "Feedback";
+        QTest::newRow("account") << "/v3_1/accounts/x" << "Account";
+        QTest::newRow("private accounts") << "/v3_1/private/accounts/alice" << "Accounts";
+        QTest::newRow("login") << "/v3_2/accounts/validate" << "Login";
+        QTest::newRow("products") << "/v3_2/products" << "Tariff plans";
+        QTest::newRow("other") << "/v3_2/users" << "***";
+    }
+
+    void labels()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, label);
+        QCOMPARE(api->requestLabel(QStringLiteral("https://") + provider.host() + path), label);
+    }
+
+    void cleanedErrorTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cleaned");
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("login url") << "Error transferring https://api.velmora.test/v3_2/accounts/validate - server replied: Bad Gateway"
+                                   << "Error transferring API LOGIN URL - server replied: Bad Gateway";
+        QTest::newRow("data host") << "Host data.velmora.test not found" << "Host not found";
+        QTest::newRow("all schemes") << "http://x and https://y" << "x and y";
+    }
+
+    void cleanedErrorTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, cleaned);
+        QCOMPARE(NetworkApi(nullptr, BackendHosts::fromProfile()).cleanedErrorText(text), cleaned);
+    }
+
+    void urls()
+    {
+        NetworkApi profile(nullptr);
+        QCOMPARE(profile.loginUrl(), QStringLiteral("https://api.velmora.test/v3_2/accounts/validate"));
+        QCOMPARE(profile.apiUrl(QStringLiteral("products")), QStringLiteral("https://api.velmora.test/v3_2/products"));
+        QCOMPARE(profile.apiUrl(QStringLiteral("feedback")), QStringLiteral("https://support.velmora.test/api/feedback"));
+        QCOMPARE(profile.geoIpUrl(), QStringLiteral("https://data.velmora.test/v3/geoip"));
+        QCOMPARE(profile.serverListUrl(), QStringLiteral("https://data.velmora.test/feeds/serverinfo.xml"));
+        QCOMPARE(profile.privateAccountsUrl(QString()), QStringLiteral("https://data.velmora.test/v3_1/private/accounts"));
+        QCOMPARE(profile.privateAccountsUrl(QStringLiteral("bob")), QStringLiteral("https://data.velmora.test/v3_1/private/accounts/bob"));
+        QVERIFY(profile.successMessage(QString()));
+        QVERIFY(profile.successMessage(QStringLiteral("success")));
+        QVERIFY(!profile.successMessage(QStringLiteral("Success")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNetworkApi)
+#include "tst_network_api.moc"
