@@ -6,5 +6,7 @@ set(VELMORA_WHITE_LABEL_HOST "support.velmora.test")
 set(VELMORA_MAIN_API_TOKEN "vlmrlocal-XhRtMMLW8fwyJStXmDQezja1fswIQ6XyzsegVdaxysfy59EDTr1Ob~hin2")
 set(VELMORA_WHITE_LABEL_TOKEN "$2y$10$1RXFWuC94jM.AJsIfOq8rZVv6An9oQMeoUuBGkF567T.RfIRZQUmS")
 set(VELMORA_WIREGUARD_SERVER_PUBLIC_KEY "cz1Uxnp3nTf3muPcps6DVfTj9k/YhVpcLdXHfz0NOwc=")
+# Key of the cipher that keeps the stored user name and password unreadable at a glance.
+set(VELMORA_CIPHER_KEY "0x15675E298FA0ADC3")
 # The CA that signs the provider's certificate; the client trusts it besides the system's.
 set(VELMORA_BACKEND_CA_FILE "${CMAKE_CURRENT_LIST_DIR}/backend-ca.pem")

@@ -14,6 +14,7 @@ namespace Deployment {
 QString mainApiToken() { return QString::fromLatin1(DeploymentProfile::mainApiToken); }
 QString whiteLabelToken() { return QString::fromLatin1(DeploymentProfile::whiteLabelToken); }
 QString wireGuardServerPublicKey() { return QString::fromLatin1(DeploymentProfile::wireGuardServerPublicKey); }
+quint64 cipherKey() { return DeploymentProfile::cipherKey; }
 
 QList<QSslCertificate> backendCaCertificates()
 {

@@ -11,6 +11,7 @@ namespace Deployment {
 QString mainApiToken();
 QString whiteLabelToken();
 QString wireGuardServerPublicKey();
+quint64 cipherKey();
 
 // The system's CAs plus the profile's backend CA.
 QSslConfiguration backendSslConfiguration();

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 class Location;
+class QHttpMultiPart;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QNetworkRequest;
@@ -37,6 +38,9 @@ public:
     Q_INVOKABLE void api2CreateUser(const QString& email, const QString& userName, const QString& password, int tariffPlanId);
     Q_INVOKABLE void api2RequestTariffPlans();
     Q_INVOKABLE bool successMessage(const QString& message) const;
+    Q_INVOKABLE void api2RequestFeedback(int feedbackType, const QString& title, const QString& message, const QString& replyTo, bool attachLogs);
+    // The backend takes log archives below 10 MiB.
+    static bool attachmentFits(qint64 size);
 
     QString loginUrl() const;
     QString apiUrl(const QString& path) const;
@@ -82,6 +86,8 @@ private:
     void handleFailure(const QString& url, const QString& label, QNetworkReply* reply, const QString& errorText);
     void handleSuccess(const QString& url, const QString& label, const QByteArray& body);
     QStringList tariffPlanNames() const;
+    QString exportSettingsForFeedback() const;
+    void addLogsPart(QHttpMultiPart* multiPart) const;
 
     Servers servers;
     Account account;

@@ -3,6 +3,7 @@ set(sources
   ${CMAKE_CURRENT_LIST_DIR}/deployment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/named_json.cpp
   ${CMAKE_CURRENT_LIST_DIR}/network_api.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/network_api_feedback.cpp
   ${CMAKE_CURRENT_LIST_DIR}/network_api_reply.cpp
   ${CMAKE_CURRENT_LIST_DIR}/network_reply_timeout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/server.cpp

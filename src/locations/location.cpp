@@ -1,6 +1,8 @@
 #include "location.h"
 
 #include "country_names.h"
+
+#include "app/general_settings.h"
 #include "diagnostics/utils.h"
 
 #include <QDebug>
@@ -69,6 +71,7 @@ void Location::setFavorite(bool value)
         return;
     favorite = value;
     emit favoriteChanged(favorite);
+    GeneralSettings::instance()->setFavorite(nameText, favorite);
     qInfo().noquote() << QStringLiteral("ServerData: City: '%1', country code: '%2', favorite: %3, ip: '%4', name: '%5'")
                              .arg(cityText, code, QString::number(int(favorite)), address, nameText);
 }

@@ -28,7 +28,7 @@ public:
     Q_INVOKABLE QString name() const { return nameText; }
 
     bool isFavorite() const { return favorite; }
-    // The user's settings record the change through favoriteChanged.
+    // Recorded in the user's favourites at once.
     void setFavorite(bool favorite);
     void setAddress(const QString& ip, const QString& countryCode);
 

@@ -8,6 +8,7 @@ TestEnvironment::TestEnvironment()
     qputenv("VELMORA_PROGRAMDATA", programData().toUtf8());
     qputenv("VELMORA_REGISTRY_ROOT", registryRoot().toUtf8());
     qputenv("XDG_DATA_HOME", (root() + QStringLiteral("/home-data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (root() + QStringLiteral("/home-config")).toUtf8());
     const QByteArray path = qgetenv("PATH");
     if (!path.startsWith(winStandInDir().toUtf8()))
         qputenv("PATH", winStandInDir().toUtf8() + ':' + path);

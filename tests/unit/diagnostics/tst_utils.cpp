@@ -128,7 +128,7 @@ private slots:
     void processCheckSeesRunningPrograms()
     {
         QVERIFY(Utils::isProcessRunning(QCoreApplication::applicationFilePath()));
-        QVERIFY(!Utils::isProcessRunning(QStringLiteral("/opt/velmora/vpn-service")));
+        QVERIFY(!Utils::isProcessRunning(QStringLiteral("/opt/velmora/no-such-program-4711")));
     }
 
     void shellCommandGoesThroughCmd()

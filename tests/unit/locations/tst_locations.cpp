@@ -1,6 +1,8 @@
 #include "locations/country_names.h"
 #include "locations/location.h"
 #include "locations/location_pool.h"
+#include "app/general_settings.h"
+#include "test_environment.h"
 
 #include <QScopedPointer>
 #include <QSignalSpy>
@@ -15,6 +17,8 @@ const QByteArray viennaBody = R"({"data":{"name":"Home","ip":"192.0.2.7","city":
 class TestLocations : public QObject
 {
     Q_OBJECT
+
+    TestEnvironment environment;
 
 private slots:
     void countryTable()
@@ -107,9 +111,11 @@ private slots:
         QTest::ignoreMessage(QtInfoMsg, "ServerData: City: 'Vienna', country code: 'AT', favorite: 1, ip: '192.0.2.7', name: 'Home'");
         QVERIFY(location->setProperty("favorite", true));
         location->setFavorite(true);
+        QCOMPARE(GeneralSettings::instance()->favorites(), QStringList{QStringLiteral("Home")});
         QTest::ignoreMessage(QtInfoMsg, "ServerData: City: 'Vienna', country code: 'AT', favorite: 0, ip: '192.0.2.7', name: 'Home'");
         location->setFavorite(false);
         QCOMPARE(changed.size(), 2);
+        QCOMPARE(GeneralSettings::instance()->favorites(), QStringList());
         QCOMPARE(changed.at(0).at(0).toBool(), true);
         QCOMPARE(changed.at(1).at(0).toBool(), false);
         QCOMPARE(location->property("favorite").toBool(), false);

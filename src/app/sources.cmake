@@ -1,0 +1,11 @@
+set(sources
+  ${CMAKE_CURRENT_LIST_DIR}/general_settings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/start_minimized.h
+  ${CMAKE_CURRENT_LIST_DIR}/status_settings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_cipher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/auto_start.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/installation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/system_tray.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/update.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../resources/client.qrc
+)

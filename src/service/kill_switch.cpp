@@ -1,0 +1,46 @@
+#include "kill_switch.h"
+
+#include "diagnostics/utils.h"
+
+#include <QDebug>
+
+KillSwitch::KillSwitch(QObject* parent)
+    : QObject(parent)
+    , process(QStringLiteral("killswitch"))
+{
+    setObjectName(QStringLiteral("KillSwitch"));
+    connect(&process, &ServiceProcess::started, this, &KillSwitch::onKillSwitchProcessStarted);
+    connect(&process, &ServiceProcess::finished, this, &KillSwitch::onKillSwitchProcessFinished);
+}
+
+QString KillSwitch::programPath()
+{
+    return Utils::executableName(QStringLiteral("killswitch"), true);
+}
+
+void KillSwitch::enable(const QString& vpnInternalIp, const QString& vpnPublicIp, bool allowLocalDevices)
+{
+    qInfo().noquote() << objectName()
+            + QStringLiteral(": Activate protection, VPN internal IP '%1', VPN public IP: '%2', allow local devices: '%3'")
+                  .arg(vpnInternalIp, vpnPublicIp, Utils::boolText(allowLocalDevices));
+    process.start({programPath(), QStringLiteral("enable"), QStringLiteral("all"), vpnPublicIp,
+                   allowLocalDevices ? QStringLiteral("local") : QString()});
+    enabled = true;
+}
+
+void KillSwitch::disable()
+{
+    qInfo().noquote() << objectName() + QStringLiteral(": Disable protection");
+    enabled = false;
+    process.start({programPath(), QStringLiteral("disable"), QStringLiteral("all")});
+}
+
+// The exit code is passed on as the program gives it: non-zero reads as true.
+void KillSwitch::onKillSwitchProcessFinished(int exitCode)
+{
+    emit killSwitchFinished(exitCode != 0);
+}
+
+void KillSwitch::onKillSwitchProcessStarted()
+{
+}

@@ -1,0 +1,69 @@
+#include "service_process.h"
+
+#include "service_controller.h"
+#include "service_event.h"
+
+#include "diagnostics/utils.h"
+
+#include <QDebug>
+
+ServiceProcess::ServiceProcess(const QString& name, QObject* parent)
+    : QObject(parent)
+    , programName(name)
+{
+    setObjectName(name);
+    if (ServiceController* controller = ServiceController::instance())
+        connect(controller, &ServiceController::processOutput, this, &ServiceProcess::onProcessOutput);
+}
+
+void ServiceProcess::start(const QStringList& commandLine)
+{
+    QStringList tokens;
+    for (const QString& token : commandLine) {
+        // The service splits the command at quotes; a quote or a line break inside a token
+        // would hand it a different command than the one meant.
+        if (token.contains(QLatin1Char('"')) || token.contains(QLatin1Char('\n')) || token.contains(QLatin1Char('\r'))) {
+            qWarning().noquote() << objectName() + QStringLiteral(": Refused to start, an argument holds a quote or a line break");
+            processState = 0;
+            emit error(invalidCommandLine);
+            return;
+        }
+        tokens.append(Utils::quoted(token));
+    }
+    startCommand(QStringLiteral("start: %1").arg(tokens.join(QLatin1Char(' '))));
+}
+
+void ServiceProcess::kill()
+{
+    ServiceProcess::stopCommand(QStringLiteral("start: <kill %1>").arg(programName));
+}
+
+void ServiceProcess::startCommand(const QString& command)
+{
+    processState = 1;
+    if (ServiceController* controller = ServiceController::instance())
+        controller->sendCommand(command);
+}
+
+void ServiceProcess::stopCommand(const QString& command)
+{
+    if (ServiceController* controller = ServiceController::instance())
+        controller->sendCommand(command);
+}
+
+void ServiceProcess::onProcessOutput(const QString& output)
+{
+    const ServiceEvent event = ServiceEvent::parse(output);
+    if (event.kind == ServiceEvent::None || event.name != programName)
+        return;
+    if (event.kind == ServiceEvent::Finished) {
+        processState = 0;
+        emit finished(int(event.code));
+    } else if (event.code != 0) {
+        processState = 0;
+        emit error(int(event.code));
+    } else {
+        processState = 2;
+        emit started();
+    }
+}

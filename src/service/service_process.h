@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+// One named program that the privileged service runs for the client.
+class ServiceProcess : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Reported through error() when a command line cannot be sent safely.
+    static constexpr int invalidCommandLine = 87;
+
+    ServiceProcess(const QString& name, QObject* parent = nullptr);
+
+    // The program file's full path, then its arguments.
+    void start(const QStringList& commandLine);
+    void kill();
+    int state() const { return processState; }
+    QString name() const { return programName; }
+
+    virtual void startCommand(const QString& command);
+    virtual void stopCommand(const QString& command);
+
+signals:
+    void error(int error);
+    void finished(int state);
+    void started();
+
+public slots:
+    void onProcessOutput(const QString& output);
+
+protected:
+    QString programName;
+    int processState = 0;
+};

@@ -1,0 +1,128 @@
+#include "tcp_server.h"
+
+#include <QDebug>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+TcpServer::TcpServer(QObject* parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("TcpServer"));
+    qRegisterMetaType<QAbstractSocket::SocketError>();
+}
+
+quint16 TcpServer::start(const QString& host, quint16 port)
+{
+    delete server;
+    closing = false;
+    server = new QTcpServer(this);
+    server->setMaxPendingConnections(1);
+    connect(server, &QTcpServer::acceptError, this, &TcpServer::onAcceptError);
+    connect(server, &QTcpServer::newConnection, this, &TcpServer::onNewConnection);
+
+    const QHostAddress address(host);
+    for (int candidate = port; candidate < port + portRange && candidate <= 65535; ++candidate) {
+        if (server->listen(address, static_cast<quint16>(candidate))) {
+            emit serverStarted();
+            return server->serverPort();
+        }
+    }
+    qCritical().noquote() << objectName()
+            + QStringLiteral(": Can't start TCP server, %1, %2").arg(server->serverError()).arg(server->errorString());
+    return 0;
+}
+
+bool TcpServer::isOpen() const
+{
+    return !connectionLost && socket && socket->isOpen();
+}
+
+bool TcpServer::isConnected() const
+{
+    return isOpen();
+}
+
+bool TcpServer::canReadLine() const
+{
+    return isOpen() && socket->canReadLine();
+}
+
+QString TcpServer::readLine()
+{
+    if (!isOpen()) {
+        qWarning().noquote() << objectName() + QStringLiteral(": Socket is not opened");
+        return QString();
+    }
+    return QString::fromUtf8(socket->readLine());
+}
+
+qint64 TcpServer::write(const char* data)
+{
+    if (!isOpen())
+        return 0;
+    return socket->write(data);
+}
+
+void TcpServer::setClosing(bool closing)
+{
+    this->closing = closing;
+}
+
+void TcpServer::onAcceptError(QAbstractSocket::SocketError error)
+{
+    qCritical().noquote() << objectName() + QStringLiteral(": Accept error: %1").arg(error);
+}
+
+void TcpServer::onNewConnection()
+{
+    qInfo().noquote() << objectName() + QStringLiteral(": New connection on port %1").arg(server->serverPort());
+    connectionLost = false;
+    if (socket) {
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+    }
+    socket = server->nextPendingConnection();
+    // Owned here, so that the next start() deleting the server leaves it alone.
+    socket->setParent(this);
+    server->close();
+    connect(socket, &QTcpSocket::disconnected, this, &TcpServer::onSocketDisconnected);
+    connect(socket, &QTcpSocket::connected, this, &TcpServer::onSocketConnected);
+    connect(socket, &QTcpSocket::readyRead, this, &TcpServer::onReadyRead);
+    connect(socket, &QTcpSocket::errorOccurred, this, &TcpServer::onSocketError);
+}
+
+void TcpServer::onReadyRead()
+{
+    emit readyRead();
+}
+
+void TcpServer::onSocketConnected()
+{
+    qInfo().noquote() << objectName() + QStringLiteral(": Socket connected");
+}
+
+void TcpServer::onSocketDisconnected()
+{
+    // Also reached from abort() inside onSocketError; deleteLater() is safe to request twice.
+    if (auto* gone = qobject_cast<QTcpSocket*>(sender())) {
+        gone->deleteLater();
+        if (gone == socket)
+            socket = nullptr;
+    }
+    connectionLost = true;
+}
+
+void TcpServer::onSocketError(QAbstractSocket::SocketError error)
+{
+    if (closing)
+        qInfo().noquote() << objectName() + QStringLiteral(": Closed");
+    else
+        qWarning().noquote() << objectName()
+                + QStringLiteral(": On error: %1 (%2)").arg(socket ? socket->errorString() : QString()).arg(error);
+    if (socket)
+        socket->abort();
+    connectionLost = true;
+    emit socketError(error);
+}

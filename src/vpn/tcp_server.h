@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAbstractSocket>
+#include <QObject>
+#include <QString>
+
+class QTcpServer;
+class QTcpSocket;
+
+// The local endpoint the tunnel process connects back to for management: one client per start,
+// read and written line by line.
+class TcpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TcpServer(QObject* parent = nullptr);
+
+    // Listens on the first free port of port … port + 99; returns it, or 0 when none is free.
+    quint16 start(const QString& host, quint16 port);
+
+    bool isConnected() const;
+    bool canReadLine() const;
+    // One line including its "\n", or what is there when no whole line has arrived yet.
+    QString readLine();
+    qint64 write(const char* data);
+    // A disconnect while closing is expected and only logged as such.
+    void setClosing(bool closing);
+
+signals:
+    void readyRead();
+    void serverStarted();
+    void socketError(QAbstractSocket::SocketError socketError);
+
+protected slots:
+    void onAcceptError(QAbstractSocket::SocketError error);
+    void onNewConnection();
+    void onReadyRead();
+    void onSocketConnected();
+    void onSocketDisconnected();
+    void onSocketError(QAbstractSocket::SocketError error);
+
+private:
+    bool isOpen() const;
+
+    QTcpServer* server = nullptr;
+    QTcpSocket* socket = nullptr;
+    bool connectionLost = false;
+    bool closing = false;
+    int portRange = 100;
+};

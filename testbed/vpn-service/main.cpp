@@ -1,0 +1,95 @@
+// vpn-service [--port N] [--app-dir DIR]: stands in for the Windows service of the client.
+// Listens on ws://127.0.0.1:6457 and runs the programs of the application folder (default: its own).
+
+#include "vpn_service.h"
+
+#include "diagnostics/logger.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int signalSocket[2] = {-1, -1};
+
+void onTerminationSignal(int)
+{
+    const char byte = 1;
+    const ssize_t written = ::write(signalSocket[1], &byte, 1);
+    (void)written;
+}
+
+bool installTerminationHandler()
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSocket) != 0)
+        return false;
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return ::sigaction(SIGTERM, &action, nullptr) == 0 && ::sigaction(SIGINT, &action, nullptr) == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The trampoline launch() goes through: an ignored SIGPIPE survives exec.
+    if (argc >= 3 && std::strcmp(argv[1], VpnService::execOption) == 0) {
+        std::signal(SIGPIPE, SIG_IGN);
+        ::execv(argv[2], argv + 2);
+        std::fprintf(stderr, "vpn-service: cannot run %s: %s\n", argv[2], std::strerror(errno));
+        return 127;
+    }
+
+    QCoreApplication app(argc, argv);
+    // A client or a relayed program going away must not take the service with it.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on."), QStringLiteral("N"), QStringLiteral("6457"));
+    const QCommandLineOption folderOption(QStringLiteral("app-dir"), QStringLiteral("The only folder programs are run from."),
+                                          QStringLiteral("DIR"), QCoreApplication::applicationDirPath());
+    parser.addOption(portOption);
+    parser.addOption(folderOption);
+    parser.process(app);
+
+    LogTarget target = LogTarget::dnsProgram();
+    target.echoToStandardOutput = true;
+    Logger::useTarget(target);
+    Logger::instance();
+
+    bool portValid = false;
+    const quint16 port = parser.value(portOption).toUShort(&portValid);
+    const QString folder = parser.value(folderOption);
+    if (!portValid || port == 0 || !QDir(folder).exists()) {
+        qCritical().noquote() << QStringLiteral("Bad port '%1' or application folder '%2'").arg(parser.value(portOption), folder);
+        return 2;
+    }
+    if (!installTerminationHandler()) {
+        qCritical().noquote() << QStringLiteral("Cannot install the signal handlers");
+        return 1;
+    }
+    QSocketNotifier notifier(signalSocket[0], QSocketNotifier::Read);
+    QObject::connect(&notifier, &QSocketNotifier::activated, &app, [&app] {
+        qInfo().noquote() << QStringLiteral("Termination requested");
+        app.quit();
+    });
+
+    VpnService service(folder);
+    if (!service.listen(port))
+        return 1;
+    const int result = app.exec();
+    qInfo().noquote() << QStringLiteral("Service stopped");
+    return result;
+}

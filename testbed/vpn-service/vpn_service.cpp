@@ -1,0 +1,261 @@
+#include "vpn_service.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QWebSocket>
+#include <QWebSocketCorsAuthenticator>
+#include <QWebSocketServer>
+
+const char VpnService::execOption[] = "--exec-program";
+
+namespace {
+
+const int malformedCommand = 2;
+const int accessDenied = 5;
+const int failedToStart = 1;
+
+// The name events carry: the file name, without a Windows ".exe".
+QString programName(const QString& path)
+{
+    QString name = QFileInfo(path).fileName();
+    if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        name.chop(4);
+    return name;
+}
+
+// `"a" "b" ""`: each token between a pair of quotes, one blank between tokens.
+bool splitCommandLine(const QString& text, QStringList* tokens)
+{
+    int at = 0;
+    for (;;) {
+        if (at >= text.size() || text.at(at) != QLatin1Char('"'))
+            return false;
+        const int close = text.indexOf(QLatin1Char('"'), at + 1);
+        if (close < 0)
+            return false;
+        tokens->append(text.mid(at + 1, close - at - 1));
+        at = close + 1;
+        if (at == text.size())
+            return true;
+        if (text.at(at) != QLatin1Char(' '))
+            return false;
+        ++at;
+    }
+}
+
+// Best guess at the program a malformed command meant, for the refusal event.
+QString guessedProgram(const QString& text)
+{
+    QString first = text.startsWith(QLatin1Char('"')) ? text.mid(1) : text;
+    const int end = first.indexOf(QRegularExpression(QStringLiteral("[\" ]")));
+    return end < 0 ? first : first.left(end);
+}
+
+// "<NAME>" or "NAME".
+QString bracketedName(const QString& text)
+{
+    if (text.startsWith(QLatin1Char('<')) && text.endsWith(QLatin1Char('>')))
+        return text.mid(1, text.size() - 2);
+    return text;
+}
+
+} // namespace
+
+VpnService::VpnService(const QString& folder, QObject* parent)
+    : QObject(parent)
+    , applicationFolder(QDir::cleanPath(QDir(folder).absolutePath()))
+    , server(new QWebSocketServer(QStringLiteral("vpn-service"), QWebSocketServer::NonSecureMode, this))
+{
+    // Browsers always send an Origin; the client never does. A web page must not reach us.
+    connect(server, &QWebSocketServer::originAuthenticationRequired, this, [](QWebSocketCorsAuthenticator* authenticator) {
+        const bool allowed = authenticator->origin().isEmpty();
+        authenticator->setAllowed(allowed);
+        if (!allowed)
+            qWarning().noquote() << QStringLiteral("Refused a connection with origin '%1'").arg(authenticator->origin());
+    });
+    connect(server, &QWebSocketServer::newConnection, this, &VpnService::onNewConnection);
+}
+
+VpnService::~VpnService()
+{
+    if (!running.isEmpty())
+        qInfo().noquote() << QStringLiteral("Leaving %1 program(s) running").arg(running.size());
+}
+
+bool VpnService::listen(quint16 port)
+{
+    if (!server->listen(QHostAddress::LocalHost, port)) {
+        qCritical().noquote() << QStringLiteral("Cannot listen on 127.0.0.1:%1: %2").arg(port).arg(server->errorString());
+        return false;
+    }
+    qInfo().noquote() << QStringLiteral("Listening on 127.0.0.1:%1, application folder %2").arg(port).arg(applicationFolder);
+    return true;
+}
+
+void VpnService::onNewConnection()
+{
+    while (QWebSocket* client = server->nextPendingConnection()) {
+        qInfo().noquote() << QStringLiteral("Client connected from port %1").arg(client->peerPort());
+        clients.append(client);
+        connect(client, &QWebSocket::textMessageReceived, this, &VpnService::onCommand);
+        connect(client, &QWebSocket::disconnected, this, [this, client] {
+            qInfo().noquote() << QStringLiteral("Client disconnected");
+            clients.removeAll(client);
+            client->deleteLater();
+        });
+    }
+}
+
+void VpnService::onCommand(const QString& command)
+{
+    qInfo().noquote() << QStringLiteral("Received: ") + command;
+    const QLatin1String startPrefix("start: ");
+    const QLatin1String stopPrefix("stop: ");
+    if (command == QLatin1String("init: connection")) {
+        qInfo().noquote() << QStringLiteral("Client session started");
+    } else if (command.startsWith(startPrefix)) {
+        const QString rest = command.mid(startPrefix.size());
+        if (rest.startsWith(QLatin1String("<kill ")) && rest.endsWith(QLatin1Char('>')))
+            signalProgram(rest.mid(6, rest.size() - 7), true);
+        else
+            start(rest);
+    } else if (command.startsWith(stopPrefix)) {
+        signalProgram(bracketedName(command.mid(stopPrefix.size())), false);
+    } else {
+        qWarning().noquote() << QStringLiteral("Unknown command ignored");
+    }
+}
+
+void VpnService::start(const QString& commandLine)
+{
+    QStringList tokens;
+    if (!splitCommandLine(commandLine, &tokens) || tokens.first().isEmpty()) {
+        refuse(programName(guessedProgram(commandLine)), malformedCommand, QStringLiteral("malformed command line"));
+        return;
+    }
+    const QString path = tokens.takeFirst();
+    const QString name = programName(path);
+    const QFileInfo info(path);
+    // The folder as written, symlinks not followed: what counts is where the client points.
+    if (!info.isAbsolute() || QDir::cleanPath(info.path()) != applicationFolder) {
+        refuse(name, accessDenied, QStringLiteral("%1 is not in the application folder").arg(path));
+        return;
+    }
+    if (!info.isFile() || !info.isExecutable()) {
+        refuse(name, accessDenied, QStringLiteral("%1 is not an executable file").arg(path));
+        return;
+    }
+    if (QProcess* old = processNamed(name)) {
+        qInfo().noquote() << QStringLiteral("%1 is still running, killing it first").arg(name);
+        old->kill();
+        old->waitForFinished(5000);
+    }
+    launch(QDir::cleanPath(path), tokens, name);
+}
+
+void VpnService::launch(const QString& path, const QStringList& arguments, const QString& name)
+{
+    // No parent: the service's end must not delete it, since that would kill the program.
+    auto* process = new QProcess;
+    // Through ourselves, so that the program starts with SIGPIPE ignored (QProcess resets it):
+    // a program writing output after the service is gone gets an error instead of dying.
+    process->setProgram(QCoreApplication::applicationFilePath());
+    process->setArguments(QStringList{QLatin1String(execOption), path} + arguments);
+    process->setWorkingDirectory(applicationFolder);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    running.insert(process, Program{name, 0, {}});
+
+    connect(process, &QProcess::started, this, [this, process] {
+        const auto found = running.find(process);
+        if (found == running.end())
+            return;
+        Program& program = *found;
+        program.pid = process->processId();
+        qInfo().noquote() << QStringLiteral("Started %1, pid %2").arg(program.name).arg(program.pid);
+        send(QStringLiteral("started:%1,0,%2").arg(program.pid).arg(program.name));
+    });
+    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        const QString name = running.take(process).name;
+        qWarning().noquote() << QStringLiteral("Cannot start %1: %2").arg(name, process->errorString());
+        send(QStringLiteral("started:0,%1,%2").arg(failedToStart).arg(name));
+        process->deleteLater();
+    });
+    connect(process, &QProcess::readyReadStandardOutput, this, [this, process] { relayOutput(process, false); });
+    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            [this, process](int exitCode, QProcess::ExitStatus status) {
+                relayOutput(process, true);
+                const Program program = running.take(process);
+                // A program ended by a signal reports 128 + the signal, as a shell would.
+                const int code = status == QProcess::CrashExit ? 128 + exitCode : exitCode;
+                qInfo().noquote() << QStringLiteral("%1 (pid %2) ended with %3").arg(program.name).arg(program.pid).arg(code);
+                send(QStringLiteral("finished:%1,%2,%3").arg(program.pid).arg(code).arg(program.name));
+                process->deleteLater();
+            });
+
+    qInfo().noquote() << QStringLiteral("Starting %1 %2").arg(path, arguments.join(QLatin1Char(' ')));
+    process->start();
+}
+
+void VpnService::signalProgram(const QString& name, bool kill)
+{
+    QProcess* process = processNamed(name);
+    if (!process) {
+        qWarning().noquote() << QStringLiteral("No program running under the name '%1'").arg(name);
+        return;
+    }
+    qInfo().noquote() << QStringLiteral("%1 %2 (pid %3)").arg(kill ? QStringLiteral("Killing") : QStringLiteral("Stopping"), name).arg(running.value(process).pid);
+    if (kill)
+        process->kill();
+    else
+        process->terminate();
+}
+
+void VpnService::relayOutput(QProcess* process, bool flush)
+{
+    auto found = running.find(process);
+    if (found == running.end())
+        return;
+    QByteArray& pending = found->partialLine;
+    pending += process->readAllStandardOutput();
+    int end;
+    while ((end = pending.indexOf('\n')) >= 0) {
+        QByteArray line = pending.left(end);
+        pending.remove(0, end + 1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        send(QStringLiteral("output:%1,%2").arg(found->name, QString::fromUtf8(line)));
+    }
+    if (flush && !pending.isEmpty()) {
+        send(QStringLiteral("output:%1,%2").arg(found->name, QString::fromUtf8(pending)));
+        pending.clear();
+    }
+}
+
+void VpnService::refuse(const QString& name, int code, const QString& reason)
+{
+    qWarning().noquote() << QStringLiteral("Refused to start '%1': %2").arg(name, reason);
+    send(QStringLiteral("started:0,%1,%2").arg(code).arg(name));
+}
+
+void VpnService::send(const QString& event)
+{
+    qInfo().noquote() << QStringLiteral("Sent: ") + event;
+    const QString frame = event + QLatin1Char('\n');
+    for (QWebSocket* client : qAsConst(clients))
+        client->sendTextMessage(frame);
+}
+
+QProcess* VpnService::processNamed(const QString& name) const
+{
+    for (auto it = running.cbegin(); it != running.cend(); ++it) {
+        if (it->name == name)
+            return it.key();
+    }
+    return nullptr;
+}

@@ -1,0 +1,405 @@
+#include "api/deployment.h"
+#include "app/env.h"
+#include "app/general_settings.h"
+#include "app/status_settings.h"
+#include "app/text_cipher.h"
+#include "message_capture.h"
+#include "registry_fixture.h"
+#include "test_environment.h"
+#include "vpn/network_protocol.h"
+#include "vpn/protocol_support.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QVariant stored(const QString& key)
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VPN"), QStringLiteral("Orvanta")).value(key);
+}
+
+void store(const QString& key, const QVariant& value)
+{
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VPN"), QStringLiteral("Orvanta")).setValue(key, value);
+}
+
+Server server(const QString& name, const QString& ip)
+{
+    Server s;
+    s.name = name;
+    s.ip = ip;
+    s.id = ip;
+    s.countryCode = QStringLiteral("DE");
+    return s;
+}
+
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+    TestEnvironment environment;
+
+    void clearStores()
+    {
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VPN"), QStringLiteral("Orvanta"));
+        store.clear();
+        store.sync();
+        QSettings status(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VPN"), QStringLiteral("Status"));
+        status.clear();
+        status.sync();
+    }
+
+    // Empty files are enough: the table only asks whether a translation exists.
+    void provideTranslations(const QStringList& codes)
+    {
+        QDir(Environment::translationsPath()).removeRecursively();
+        QDir().mkpath(Environment::translationsPath());
+        for (const QString& code : codes) {
+            QFile file(Environment::translationsPath() + QLatin1Char('/') + Environment::translationFileName(code, true));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        provideTranslations(QStringLiteral("id my es fr ph vn ru th jp cn").split(QLatin1Char(' ')));
+        // No WireGuard driver on this machine: the driver check answers "unsupported".
+        QVERIFY(!ProtocolSupportSet::instance().wireGuardSupported());
+    }
+
+    void init() { clearStores(); }
+
+    void cleanupTestCase() { QDir(Environment::translationsPath()).removeRecursively(); }
+
+    void languageTableHasTheTranslationsThatExist()
+    {
+        provideTranslations({QStringLiteral("ru"), QStringLiteral("fr")});
+        MessageCapture capture;
+        GeneralSettings settings;
+        QCOMPARE(settings.languageList(), (QStringList{QStringLiteral("English"), QStringLiteral("Français"), QStringLiteral("Русский")}));
+        QVERIFY(capture.messages(QtWarningMsg).contains(
+            QStringLiteral("Settings: Translation file '%1/orvanta_th.qm' does not exist").arg(Environment::translationsPath())));
+        QSignalSpy changed(&settings, &GeneralSettings::languageChanged);
+        settings.setLanguageIndex(2);
+        QCOMPARE(settings.language(), QStringLiteral("ru"));
+        QCOMPARE(settings.languageIndex(), 2);
+        settings.setLanguageIndex(3);
+        QCOMPARE(settings.language(), QStringLiteral("ru"));
+        QCOMPARE(changed.count(), 1);
+        provideTranslations(QStringLiteral("id my es fr ph vn ru th jp cn").split(QLatin1Char(' ')));
+    }
+
+    void cipherRoundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("password") << "s3cret pa$$word";
+        QTest::newRow("unicode") << "пароль 密码";
+        QTest::newRow("long, compresses") << QString(500, QLatin1Char('a'));
+        QTest::newRow("empty") << "";
+    }
+
+    void cipherRoundTrip()
+    {
+        QFETCH(QString, text);
+        TextCipher cipher(Deployment::cipherKey());
+        const QString first = cipher.encryptToString(text);
+        const QString second = cipher.encryptToString(text);
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(cipher.decryptToString(first), text);
+        QCOMPARE(cipher.decryptToString(second), text);
+        QCOMPARE(cipher.lastError(), TextCipher::NoError);
+        QVERIFY(!first.contains(text) || text.isEmpty());
+    }
+
+    void cipherByteLayout()
+    {
+        TextCipher cipher(0x0706050403020100ULL);
+        const QByteArray bytes = QByteArray::fromBase64(cipher.encryptToString(QStringLiteral("abc")).toLatin1());
+        QCOMPARE(bytes.size(), 2 + 1 + 2 + 3);
+        QCOMPARE(int(bytes.at(0)), 3);
+        QCOMPARE(int(bytes.at(1)), 2); // checksum, not compressed (it would grow)
+        // Undo the chain by hand: random byte, CRC (big endian), payload.
+        QByteArray plain;
+        char last = 0;
+        for (int i = 2; i < bytes.size(); ++i) {
+            plain.append(char(bytes.at(i) ^ char(i - 2) ^ last));
+            last = bytes.at(i);
+        }
+        const quint16 crc = qChecksum("abc", 3);
+        QCOMPARE(quint8(plain.at(1)), quint8(crc >> 8));
+        QCOMPARE(quint8(plain.at(2)), quint8(crc & 0xFF));
+        QCOMPARE(plain.mid(3), QByteArray("abc"));
+    }
+
+    void cipherRefusesForeignTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("error");
+        TextCipher cipher(Deployment::cipherKey());
+        QString changed = cipher.encryptToString(QStringLiteral("password"));
+        changed[6] = changed.at(6) == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+        QTest::newRow("one character changed") << changed << int(TextCipher::IntegrityFailed);
+        QTest::newRow("other key") << TextCipher(42).encryptToString(QStringLiteral("password")) << int(TextCipher::IntegrityFailed);
+        QTest::newRow("plain text") << "password" << int(TextCipher::UnknownVersion);
+        QTest::newRow("too short") << "AwI=" << int(TextCipher::NoError);
+    }
+
+    void cipherRefusesForeignTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, error);
+        TextCipher cipher(Deployment::cipherKey());
+        MessageCapture capture;
+        QCOMPARE(cipher.decryptToString(text), QString());
+        QCOMPARE(int(cipher.lastError()), error);
+        if (error == TextCipher::UnknownVersion)
+            QCOMPARE(capture.messages(QtWarningMsg), QStringList{QStringLiteral("Invalid version or not a cyphertext.")});
+    }
+
+    void cipherWithoutKey()
+    {
+        TextCipher cipher;
+        MessageCapture capture;
+        QCOMPARE(cipher.encryptToString(QStringLiteral("x")), QString());
+        QCOMPARE(cipher.lastError(), TextCipher::NoKeySet);
+        QCOMPARE(capture.messages(QtWarningMsg), QStringList{QStringLiteral("No key set.")});
+    }
+
+    void freshStoreHasDefaults()
+    {
+        GeneralSettings settings;
+        QVERIFY(!settings.initialSetupCompleted());
+        QCOMPARE(settings.networkProtocol(), int(NetworkProtocol::OpenVpnUdp));
+        QVERIFY(settings.allowAccessToLocalDevices());
+        QVERIFY(settings.killswitchEnabled());
+        QVERIFY(!settings.connectToLastLocation());
+        QVERIFY(!settings.darkMode());
+        QVERIFY(settings.rememberMe());
+        QCOMPARE(settings.languageList().first(), QStringLiteral("English"));
+        QCOMPARE(settings.allowedTcpPortsList().first(), QStringLiteral("0"));
+        QCOMPARE(settings.allowedUdpPortsList(), (QStringList{"88", "123", "443", "1194", "1289"}));
+        QCOMPARE(settings.portText(), QStringLiteral("88"));
+
+        settings.resetToDefaults();
+        QVERIFY(settings.darkMode());
+        QVERIFY(settings.initialSetupCompleted());
+    }
+
+    void roundTripThroughTheStore()
+    {
+        {
+            GeneralSettings settings;
+            settings.setNetworkProtocol(NetworkProtocol::OpenVpnTcp);
+            settings.setTcpPortIndex(7);
+            settings.setKillswitchEnabled(false);
+            settings.setAllowAccessToLocalDevices(false);
+            settings.setStartMinimized(StartMinimized::InSystemTray);
+            settings.setUserName(QStringLiteral("  alice   smith "));
+            settings.setPassword(QStringLiteral("pass word"));
+            settings.setIpv6Enabled(true);
+            settings.setUseCustomDnsServerAddresses(QStringList{QStringLiteral("192.0.2.53"), QStringLiteral("bogus"), QStringLiteral("2001:db8::53")});
+            settings.setUseCustomDnsServerAddresses(true);
+            settings.saveCurrentServerId(QStringLiteral("nl-ams.vpn.example"));
+            settings.setWideMode(true);
+        }
+        GeneralSettings settings;
+        QCOMPARE(settings.networkProtocol(), int(NetworkProtocol::OpenVpnTcp));
+        QCOMPARE(settings.tcpPortIndex(), 7);
+        QCOMPARE(settings.port(), quint16(1194));
+        QVERIFY(!settings.killswitchEnabled());
+        QVERIFY(!settings.allowAccessToLocalDevices());
+        QCOMPARE(settings.startMinimized(), StartMinimized::InSystemTray);
+        QCOMPARE(settings.userName(), QStringLiteral("alice smith"));
+        QCOMPARE(settings.password(), QStringLiteral("pass word"));
+        QVERIFY(!settings.ipv6Enabled());
+        QCOMPARE(settings.userDnsSettings().addresses(), (QStringList{QStringLiteral("192.0.2.53"), QStringLiteral("2001:db8::53")}));
+        QCOMPARE(settings.currentServerId(), QStringLiteral("nl-ams.vpn.example"));
+        QVERIFY(settings.wideMode());
+        QVERIFY(settings.initialSetupCompleted());
+
+        QVERIFY(!stored(QStringLiteral("Settings/password")).toString().contains(QStringLiteral("pass")));
+    }
+
+    void unchangedSecretsAreNotRewritten()
+    {
+        GeneralSettings settings;
+        settings.setUserName(QStringLiteral("alice"));
+        settings.setPassword(QStringLiteral("secret"));
+        settings.saveGeneralSettings();
+        const QString cipherText = stored(QStringLiteral("Settings/password")).toString();
+        settings.saveGeneralSettings();
+        QCOMPARE(stored(QStringLiteral("Settings/password")).toString(), cipherText);
+        settings.setPassword(QStringLiteral("other"));
+        settings.saveGeneralSettings();
+        QVERIFY(stored(QStringLiteral("Settings/password")).toString() != cipherText);
+    }
+
+    void readingCorrectsStoredValues_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("wireguard without driver") << "networkProtocol" << QVariant(3) << "networkProtocol" << QVariant(0);
+        QTest::newRow("stealth kept") << "networkProtocol" << QVariant(2) << "networkProtocol" << QVariant(2);
+        QTest::newRow("tcp index out of range") << "tcpPortIndex" << QVariant(12) << "tcpPortIndex" << QVariant(0);
+        QTest::newRow("udp index negative") << "udpPortIndex" << QVariant(-1) << "udpPortIndex" << QVariant(0);
+        QTest::newRow("password in clear text") << "password" << QVariant("secret") << "password" << QVariant("");
+        QTest::newRow("no valid custom dns") << "customDnsServerAddresses" << QVariant(QStringList{"bogus"}) << "useCustomDnsServerAddresses" << QVariant(false);
+        QTest::newRow("ipv6 is never read") << "ipv6Enabled" << QVariant(true) << "ipv6Enabled" << QVariant(false);
+    }
+
+    void readingCorrectsStoredValues()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        QFETCH(QString, property);
+        QFETCH(QVariant, expected);
+        store(QStringLiteral("Settings/useCustomDnsServerAddresses"), true);
+        store(QStringLiteral("Settings/") + key, value);
+        MessageCapture capture;
+        GeneralSettings settings;
+        QCOMPARE(settings.property(qPrintable(property)), expected);
+    }
+
+    void storedServerChoice_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("country") << "SE" << "SE";
+        QTest::newRow("address") << "192.0.2.7" << "192.0.2.7";
+        QTest::newRow("host name") << "se-sto.vpn.example" << "se-sto.vpn.example";
+        QTest::newRow("blanks") << "my server" << "";
+        QTest::newRow("slash") << "a/b" << "";
+    }
+
+    void storedServerChoice()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, expected);
+        store(QStringLiteral("Settings/currentServerId"), value);
+        QCOMPARE(GeneralSettings().currentServerId(), expected);
+    }
+
+    void settersAndSignals()
+    {
+        GeneralSettings settings;
+        QSignalSpy tcp(&settings, &GeneralSettings::tcpPortIndexChanged);
+        settings.setTcpPortIndex(3);
+        settings.setTcpPortIndex(3);
+        settings.setTcpPortIndex(99);
+        QCOMPARE(tcp.count(), 2);
+        QCOMPARE(tcp.at(0).first().toBool(), true);
+        QCOMPARE(tcp.at(1).first().toBool(), false);
+        QVERIFY(settings.isAutomaticPort() == (settings.networkProtocol() == NetworkProtocol::OpenVpnTcp));
+
+        QSignalSpy language(&settings, &GeneralSettings::languageChanged);
+        settings.setLanguageIndex(0);
+        settings.setLanguageIndex(99);
+        QCOMPARE(settings.language(), QStringLiteral("en"));
+        QVERIFY(language.count() <= 1);
+
+        QSignalSpy dark(&settings, &GeneralSettings::darkModeChanged);
+        settings.setDarkMode(true);
+        settings.setDarkMode(true);
+        QCOMPARE(dark.count(), 1);
+        QCOMPARE(stored(QStringLiteral("Settings/darkMode")).toBool(), true);
+
+        settings.setNetworkProtocol(NetworkProtocol::Stealth);
+        QCOMPARE(settings.port(), quint16(443));
+        settings.setNetworkProtocol(NetworkProtocol::WireGuard);
+        QCOMPARE(settings.portText(), QStringLiteral("55888"));
+        settings.setNetworkProtocol(NetworkProtocol::OpenVpnTcp);
+        settings.setTcpPortIndex(0);
+        QCOMPARE(settings.portText(), QStringLiteral("auto"));
+        QCOMPARE(settings.tcpPorts().size(), 11);
+        QVERIFY(!settings.tcpPorts().contains(0));
+
+        settings.setUserName(QStringLiteral(" "));
+        settings.setPassword(QStringLiteral("x"));
+        QVERIFY(!settings.vaildCredentials());
+    }
+
+    void favoritesAndRecentServers()
+    {
+        GeneralSettings settings;
+        settings.setFavorite(QStringLiteral("a"), true);
+        settings.setFavorite(QStringLiteral("b"), true);
+        settings.setFavorite(QStringLiteral("a"), true);
+        settings.setFavorite(QStringLiteral("b"), false);
+        QCOMPARE(stored(QStringLiteral("Settings/favorites")).toStringList(), QStringList{QStringLiteral("a")});
+
+        Servers servers;
+        for (int i = 1; i <= 5; ++i)
+            servers.append(server(QStringLiteral("s%1").arg(i), QStringLiteral("192.0.2.%1").arg(i)));
+        settings.saveRecentServers(servers);
+        QCOMPARE(stored(QStringLiteral("Settings/recentServers")).toStringList(), (QStringList{"s3", "s4", "s5"}));
+        const Servers recent = settings.recentServers({servers.at(4), servers.at(0), servers.at(2)});
+        QCOMPARE(recent.size(), 2);
+        QCOMPARE(recent.at(0).name, QStringLiteral("s3"));
+        QCOMPARE(recent.at(1).name, QStringLiteral("s5"));
+    }
+
+    void clearCredentialsForgetsTheUser()
+    {
+        GeneralSettings settings;
+        settings.setUserName(QStringLiteral("alice"));
+        settings.setPassword(QStringLiteral("secret"));
+        settings.saveGeneralSettings();
+        settings.clearCredentials();
+        QVERIFY(!settings.rememberMe());
+        QCOMPARE(settings.userName(), QString());
+        // An empty secret leaves the stored one; the next start still reads it.
+        QCOMPARE(GeneralSettings().userName(), QStringLiteral("alice"));
+    }
+
+    void exportLeavesOutTheCredentials()
+    {
+        GeneralSettings settings;
+        settings.setUserName(QStringLiteral("alice"));
+        settings.setPassword(QStringLiteral("hunter2"));
+        settings.setKillswitchEnabled(false);
+        settings.saveGeneralSettings();
+        settings.setFavorite(QStringLiteral("de1"), true);
+
+        const QString path = environment.root() + QStringLiteral("/export.ini");
+        QVERIFY(settings.exportSettings(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY(text.contains(QStringLiteral("killswitchEnabled=false\n")));
+        QVERIFY(text.contains(QStringLiteral("favorites=de1\n")));
+        QVERIFY(!text.contains(QStringLiteral("userName")));
+        QVERIFY(!text.contains(QStringLiteral("password")));
+        QVERIFY(!text.contains(QStringLiteral("hunter2")));
+        QVERIFY(!settings.exportSettings(environment.root()));
+    }
+
+    void protectionState()
+    {
+        {
+            StatusSettings status;
+            QCOMPARE(status.objectName(), QStringLiteral("StatusSettings"));
+            QVERIFY(!status.dnsActivated());
+            status.setKillswitchActivated(false);
+            QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VPN"), QStringLiteral("Status"));
+            QVERIFY(store.allKeys().isEmpty());
+            status.setDnsActivated(true);
+            status.setKillswitchActivated(true);
+        }
+        StatusSettings status;
+        QVERIFY(status.dnsActivated());
+        QVERIFY(status.killswitchActivated());
+        status.clear();
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VPN"), QStringLiteral("Status"));
+        QVERIFY(store.allKeys().isEmpty());
+        QVERIFY(status.dnsActivated());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"

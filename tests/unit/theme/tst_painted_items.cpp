@@ -1,0 +1,135 @@
+#include "theme/dash_circle.h"
+#include "theme/speed_info.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtMath>
+#include <QtTest>
+
+#include <memory>
+
+class TestPaintedItems : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { DashCircle::registerDashCircle(); }
+
+    void formatsBytes_data()
+    {
+        QTest::addColumn<quint64>("bytes");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("unit");
+        const quint64 kib = 1024;
+        QTest::newRow("zero") << quint64(0) << "0" << "";
+        QTest::newRow("one byte") << quint64(1) << "1" << "B";
+        QTest::newRow("below a KiB") << quint64(1023) << "1023" << "B";
+        QTest::newRow("one KiB") << kib << "1.0" << "KiB";
+        QTest::newRow("KiB fraction") << quint64(1536) << "1.5" << "KiB";
+        // The unit follows the byte count, so rounding may show 1024.0 of the smaller unit.
+        QTest::newRow("below a MiB") << kib * kib - 1 << "1024.0" << "KiB";
+        QTest::newRow("one MiB") << kib * kib << "1.0" << "MiB";
+        QTest::newRow("one GiB") << kib * kib * kib << "1.0" << "GiB";
+        QTest::newRow("GiB fraction") << kib * kib * kib * 3 / 2 << "1.5" << "GiB";
+        QTest::newRow("one TiB") << kib * kib * kib * kib << "1.0" << "TiB";
+        QTest::newRow("beyond TiB") << kib * kib * kib * kib * kib << "1024.0" << "TiB";
+        QTest::newRow("largest") << std::numeric_limits<quint64>::max() << "16777216.0" << "TiB";
+    }
+
+    void formatsBytes()
+    {
+        QFETCH(quint64, bytes);
+        QFETCH(QString, value);
+        QFETCH(QString, unit);
+        QCOMPARE(SpeedInfo::format(bytes, false), value);
+        QCOMPARE(SpeedInfo::format(bytes, true), value + unit);
+
+        SpeedInfo info;
+        info.setBytes(bytes);
+        QCOMPARE(info.value(), value);
+        QCOMPARE(info.readableString(), value + unit);
+        QCOMPARE(info.dimension(), unit);
+    }
+
+    void notifiesEveryUpdate()
+    {
+        SpeedInfo info;
+        QCOMPARE(info.readableString(), QStringLiteral("0"));
+        QCOMPARE(info.dimension(), QString());
+
+        QStringList order;
+        QObject::connect(&info, &SpeedInfo::dimensionChanged, [&](const QString& text) { order << "dimension " + text; });
+        QObject::connect(&info, &SpeedInfo::readableStringChanged, [&](const QString& text) { order << "readable " + text; });
+        QObject::connect(&info, &SpeedInfo::valueChanged, [&](const QString& text) { order << "value " + text; });
+        info.setBytes(2048);
+        info.setBytes(2048);
+        const QStringList once = {"dimension KiB", "readable 2.0KiB", "value 2.0"};
+        QCOMPARE(order, once + once);
+        QCOMPARE(QQmlEngine::objectOwnership(&info), QQmlEngine::CppOwnership);
+    }
+
+    void paintsADashedRing()
+    {
+        DashCircle circle;
+        circle.setSize(QSizeF(100, 100));
+        QImage image(100, 100, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            circle.paint(&painter);
+        }
+
+        const QColor color(circle.getColor());
+        QCOMPARE(color, QColor(QStringLiteral("#193151")));
+        const QPointF centre(49.5, 49.5);
+        int ringPainted = 0;
+        int ringGaps = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                const QPointF offset = QPointF(x + 0.5, y + 0.5) - centre;
+                const qreal fromRing = qAbs(qSqrt(QPointF::dotProduct(offset, offset)) - 49.5);
+                if (pixel.alpha() == 0) {
+                    ringGaps += fromRing < 0.5;
+                    continue;
+                }
+                QVERIFY2(fromRing < 1.5, qPrintable(QStringLiteral("painted off the ring at %1,%2").arg(x).arg(y)));
+                // Antialiased edges only round the colour a little.
+                if (pixel.alpha() >= 128) {
+                    QVERIFY(qAbs(pixel.red() - color.red()) <= 3);
+                    QVERIFY(qAbs(pixel.green() - color.green()) <= 3);
+                    QVERIFY(qAbs(pixel.blue() - color.blue()) <= 3);
+                }
+                ringPainted += fromRing < 0.5;
+            }
+        }
+        QVERIFY(ringPainted > 0);
+        QVERIFY(ringGaps > 0);
+        // The ring touches all four sides of the item.
+        const auto painted = [&](int x, int y) { return image.pixelColor(x, y).alpha() > 0; };
+        QVERIFY(painted(49, 0) && painted(50, 0));
+        QVERIFY(painted(0, 49) && painted(0, 50));
+        QVERIFY(painted(99, 49) && painted(99, 50));
+        QVERIFY(painted(49, 99) && painted(50, 99));
+        QVERIFY(!painted(50, 50));
+        QVERIFY(!painted(0, 0) && !painted(99, 99));
+    }
+
+    void createsFromQml()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import DashCircle 1.0\nDashCircle { color: \"red\" }", QUrl());
+        const std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto* circle = qobject_cast<DashCircle*>(object.get());
+        QVERIFY(circle);
+        QCOMPARE(circle->getColor(), QStringLiteral("red"));
+        QCOMPARE(circle->property("color").toString(), QStringLiteral("red"));
+    }
+};
+
+QTEST_MAIN(TestPaintedItems)
+#include "tst_painted_items.moc"

@@ -1,0 +1,202 @@
+#include "message_capture.h"
+#include "vpn/tcp_server.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString host = QStringLiteral("127.0.0.1");
+
+using Listeners = std::vector<std::unique_ptr<QTcpServer>>;
+
+// Occupies count consecutive ports, moving the base until all of them are free.
+Listeners occupyPorts(int count)
+{
+    for (int base = 20000; base + count <= 60000; base += count) {
+        Listeners listeners;
+        while (int(listeners.size()) < count) {
+            auto listener = std::make_unique<QTcpServer>();
+            if (!listener->listen(QHostAddress(host), quint16(base + int(listeners.size()))))
+                break;
+            listeners.push_back(std::move(listener));
+        }
+        if (int(listeners.size()) == count)
+            return listeners;
+    }
+    return {};
+}
+
+} // namespace
+
+class TestTcpServer : public QObject
+{
+    Q_OBJECT
+
+    // A started server with one accepted client.
+    struct Session
+    {
+        TcpServer server;
+        QTcpSocket client;
+        quint16 port = 0;
+    };
+
+    static bool connectClient(Session& session)
+    {
+        session.port = session.server.start(host, 0);
+        if (session.port == 0)
+            return false;
+        session.client.connectToHost(host, session.port);
+        return QTest::qWaitFor([&] { return session.server.isConnected(); });
+    }
+
+private slots:
+    void takesTheFirstFreePortOfTheRange()
+    {
+        Listeners listeners = occupyPorts(100);
+        QVERIFY2(!listeners.empty(), "no 100 consecutive free ports");
+        const quint16 base = listeners.front()->serverPort();
+        listeners.back()->close();
+
+        TcpServer server;
+        QSignalSpy started(&server, &TcpServer::serverStarted);
+        QCOMPARE(server.start(host, base), quint16(base + 99));
+        QCOMPARE(started.count(), 1);
+    }
+
+    void failsWhenTheWholeRangeIsTaken()
+    {
+        const Listeners listeners = occupyPorts(100);
+        QVERIFY2(!listeners.empty(), "no 100 consecutive free ports");
+        QTcpServer probe;
+        QVERIFY(!probe.listen(QHostAddress(host), listeners.front()->serverPort()));
+
+        MessageCapture capture;
+        TcpServer server;
+        QSignalSpy started(&server, &TcpServer::serverStarted);
+        QCOMPARE(server.start(host, listeners.front()->serverPort()), quint16(0));
+        QCOMPARE(started.count(), 0);
+        QCOMPARE(capture.messages(QtCriticalMsg),
+                 QStringList(QStringLiteral("TcpServer: Can't start TCP server, %1, %2")
+                                 .arg(int(QAbstractSocket::AddressInUseError))
+                                 .arg(probe.errorString())));
+    }
+
+    void stopsAtTheLastPort()
+    {
+        QTcpServer last;
+        if (!last.listen(QHostAddress(host), 65535))
+            QCOMPARE(last.serverError(), QAbstractSocket::AddressInUseError);
+
+        MessageCapture capture;
+        TcpServer server;
+        QSignalSpy started(&server, &TcpServer::serverStarted);
+        QCOMPARE(server.start(host, 65535), quint16(0));
+        QCOMPARE(started.count(), 0);
+        QCOMPARE(capture.messages(QtCriticalMsg).size(), 1);
+    }
+
+    void exchangesWholeLines()
+    {
+        MessageCapture capture;
+        Session session;
+        QVERIFY(connectClient(session));
+        QVERIFY(capture.messages(QtInfoMsg).contains(QStringLiteral("TcpServer: New connection on port %1").arg(session.port)));
+
+        QSignalSpy readyRead(&session.server, &TcpServer::readyRead);
+        // Split inside a two-byte character, so the line must be decoded whole.
+        session.client.write("hello w\xc3");
+        QTRY_VERIFY(readyRead.count() > 0);
+        QVERIFY(!session.server.canReadLine());
+
+        session.client.write("\xb6rld\nnext");
+        QTRY_VERIFY(session.server.canReadLine());
+        QCOMPARE(session.server.readLine(), QStringLiteral("hello w\u00f6rld\n"));
+        QVERIFY(!session.server.canReadLine());
+
+        QCOMPARE(session.server.write("reply\n"), qint64(6));
+        QTRY_COMPARE(session.client.bytesAvailable(), qint64(6));
+        QCOMPARE(session.client.readAll(), QByteArray("reply\n"));
+    }
+
+    void acceptsOnlyOneClient()
+    {
+        Session session;
+        QVERIFY(connectClient(session));
+
+        QTcpSocket second;
+        QSignalSpy errors(&second, &QTcpSocket::errorOccurred);
+        second.connectToHost(host, session.port);
+        QTRY_COMPARE(errors.count(), 1);
+        QCOMPARE(errors.first().first().value<QAbstractSocket::SocketError>(), QAbstractSocket::ConnectionRefusedError);
+        QVERIFY(session.server.isConnected());
+    }
+
+    void reportsTheLostClient_data()
+    {
+        QTest::addColumn<bool>("closingBeforeStart");
+        QTest::addColumn<bool>("closingAfterStart");
+        QTest::addColumn<bool>("expectClosed");
+        QTest::newRow("unexpected") << false << false << false;
+        QTest::newRow("closing") << false << true << true;
+        QTest::newRow("start clears closing") << true << false << false;
+    }
+
+    void reportsTheLostClient()
+    {
+        QFETCH(bool, closingBeforeStart);
+        QFETCH(bool, closingAfterStart);
+        QFETCH(bool, expectClosed);
+
+        Session session;
+        session.server.setClosing(closingBeforeStart);
+        QVERIFY(connectClient(session));
+        session.server.setClosing(closingAfterStart);
+        QSignalSpy errors(&session.server, &TcpServer::socketError);
+
+        MessageCapture capture;
+        session.client.disconnectFromHost();
+        QTRY_COMPARE(errors.count(), 1);
+        QCOMPARE(errors.first().first().value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
+        QVERIFY(!session.server.isConnected());
+        if (expectClosed) {
+            QCOMPARE(capture.messages(QtInfoMsg), QStringList(QStringLiteral("TcpServer: Closed")));
+            QVERIFY(capture.messages(QtWarningMsg).isEmpty());
+        } else {
+            const QStringList warnings = capture.messages(QtWarningMsg);
+            QCOMPARE(warnings.size(), 1);
+            QVERIFY(warnings.first().startsWith(QStringLiteral("TcpServer: On error: ")));
+            QVERIFY(warnings.first().endsWith(QStringLiteral(" (%1)").arg(int(QAbstractSocket::RemoteHostClosedError))));
+        }
+
+        // The dropped socket gets deleted once; the server stays usable afterwards.
+        QTRY_COMPARE(session.server.findChildren<QTcpSocket*>().size(), 0);
+        QVERIFY(!session.server.canReadLine());
+        QCOMPARE(session.server.readLine(), QString());
+        QCOMPARE(session.server.write("x\n"), qint64(0));
+        QVERIFY(capture.messages(QtWarningMsg).contains(QStringLiteral("TcpServer: Socket is not opened")));
+    }
+
+    void acceptsAgainAfterRestart()
+    {
+        Session session;
+        QVERIFY(connectClient(session));
+        session.client.disconnectFromHost();
+        QTRY_VERIFY(!session.server.isConnected());
+
+        QTcpSocket next;
+        const quint16 port = session.server.start(host, 0);
+        QVERIFY(port != 0);
+        next.connectToHost(host, port);
+        QTRY_VERIFY(session.server.isConnected());
+        QCOMPARE(session.server.write("ok\n"), qint64(3));
+        QTRY_COMPARE(next.bytesAvailable(), qint64(3));
+    }
+};
+
+QTEST_MAIN(TestTcpServer)
+#include "tst_tcp_server.moc"
