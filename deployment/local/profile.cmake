@@ -10,3 +10,6 @@ set(VELMORA_WIREGUARD_SERVER_PUBLIC_KEY "cz1Uxnp3nTf3muPcps6DVfTj9k/YhVpcLdXHfz0
 set(VELMORA_CIPHER_KEY "0x15675E298FA0ADC3")
 # The CA that signs the provider's certificate; the client trusts it besides the system's.
 set(VELMORA_BACKEND_CA_FILE "${CMAKE_CURRENT_LIST_DIR}/backend-ca.pem")
+# The CA of the tunnel servers and their shared tls-crypt key (testbed/openvpn/make-pki made both).
+set(VELMORA_OPENVPN_CA_FILE "${CMAKE_CURRENT_LIST_DIR}/openvpn/ca.pem")
+set(VELMORA_OPENVPN_TLS_CRYPT_FILE "${CMAKE_CURRENT_LIST_DIR}/openvpn/tls-crypt.key")

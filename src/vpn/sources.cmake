@@ -4,4 +4,9 @@ set(sources
   ${CMAKE_CURRENT_LIST_DIR}/tcp_server.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tcp_connection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/port_checker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/config_resources.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/openvpn_client.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/openvpn_management.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stunnel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/vpn_client.cpp
 )

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the built-in configuration templates (:/resources/config/) available.
+void initConfigResources();

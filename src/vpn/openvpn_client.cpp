@@ -1,0 +1,205 @@
+#include "openvpn_client.h"
+
+#include "config_resources.h"
+#include "diagnostics/utils.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QSysInfo>
+
+OpenVpnClient::OpenVpnClient(QObject* parent)
+    : VpnClient(QStringLiteral("openvpn"), 61973, parent)
+    , stunnel(new Stunnel(this))
+{
+    initConfigResources();
+    setObjectName(QStringLiteral("OpenVpnClient"));
+    connect(&sigTermTimer, &QTimer::timeout, this, &OpenVpnClient::openVpnStateSigTermHandlerTimerEvent);
+    connect(&vpnProcess, &ServiceProcess::started, this, &OpenVpnClient::onOpenVpnProcessStarted);
+    connect(&vpnProcess, &ServiceProcess::finished, this, &OpenVpnClient::onOpenVpnProcessFinished);
+    connect(&tcpServer, &TcpServer::readyRead, this, &OpenVpnClient::onReadyReadDataFromManagementInterface);
+    connect(stunnel, &Stunnel::started, this, &OpenVpnClient::onStunnelStarted);
+}
+
+OpenVpnClient::~OpenVpnClient()
+{
+    destroying = true;
+    settings.reconnectOnError = false;
+    if (vpnProcess.state() == 2)
+        disconnectFromServer();
+}
+
+QString OpenVpnClient::executablePath() const
+{
+    return QCoreApplication::applicationDirPath()
+        + QStringLiteral("/%1/%2/bin/%3").arg(processName, QSysInfo::currentCpuArchitecture(), Utils::executableName(processName, false));
+}
+
+QString OpenVpnClient::configTemplatePath() const
+{
+    switch (settings.protocol) {
+    case NetworkProtocol::OpenVpnUdp:
+    case NetworkProtocol::OpenVpnTcp:
+        return QStringLiteral(":/resources/config/general.ovpn");
+    case NetworkProtocol::Stealth:
+        return QStringLiteral(":/resources/config/stunnel.ovpn");
+    case NetworkProtocol::WireGuard:
+        break;
+    }
+    qCritical().noquote() << objectName() + QStringLiteral(": Unknown protocol");
+    return QString();
+}
+
+QStringList OpenVpnClient::transitionLines() const
+{
+    return {QStringLiteral("WAIT,,,,,,"), QStringLiteral("TCP_CONNECT,,,,,,")};
+}
+
+void OpenVpnClient::processConfigText(QString& text)
+{
+    if (settings.protocol != NetworkProtocol::Stealth) {
+        text.replace(QStringLiteral("<SERVER>"), settings.serverAddress);
+        text.replace(QStringLiteral("<PROTOCOL>"), settings.protocol == NetworkProtocol::OpenVpnUdp ? QStringLiteral("udp") : QStringLiteral("tcp"));
+        text.replace(QStringLiteral("<PORT>"), QString::number(settings.port));
+        text.replace(QStringLiteral("<MANAGEMENT_PORT>"), QString::number(listeningPort));
+    }
+
+    QStringList lines{QStringLiteral("verb %1").arg(3), QStringLiteral("register-dns"), QStringLiteral("dhcp-renew"), QStringLiteral("block-outside-dns")};
+    if (settings.protocol == NetworkProtocol::OpenVpnUdp)
+        lines << QStringLiteral("mute-replay-warnings") << QStringLiteral("replay-window 256");
+    if (!settings.ipv6Enabled)
+        lines << QStringLiteral("pull-filter ignore ifconfig-ipv6") << QStringLiteral("pull-filter ignore route-ipv6")
+              << QStringLiteral("pull-filter ignore 'redirect-gateway ipv6'");
+    if (settings.userDns.isValid()) {
+        lines << QStringLiteral("pull-filter ignore 'dhcp-option DNS'") << QStringLiteral("pull-filter ignore 'dhcp-option DNS6'");
+        for (const QString& address : settings.userDns.addresses())
+            lines << QStringLiteral("dhcp-option DNS %1").arg(address);
+    }
+    insertAdditionalData(lines, text);
+}
+
+void OpenVpnClient::fail(const QString& text)
+{
+    lastError = text;
+    qCritical().noquote() << objectName() + QStringLiteral(": ") + lastError;
+    setState(ConnectionState::Error, lastError, false);
+}
+
+bool OpenVpnClient::connectToServer()
+{
+    sigTermTimer.stop();
+    lastError.clear();
+    disconnectFromServer();
+
+    if (settings.serverAddress.isEmpty()) {
+        fail(tr("OpenVPN server is empty!"));
+        return false;
+    }
+    // The address goes into the configuration and the service's command line: only a plain name.
+    if (!isUsableServerAddress(settings.serverAddress)) {
+        fail(tr("The VPN server address is not valid"));
+        return false;
+    }
+    if (!QFile::exists(executablePath())) {
+        fail(QStringLiteral("OpenVPN executable '%1' does not exists").arg(executablePath()));
+        return false;
+    }
+    if (settings.protocol == NetworkProtocol::Stealth) {
+        if (!stunnel->start(settings.serverAddress))
+            onStunnelStarted(false);
+    } else {
+        startOpenVpn();
+    }
+    return true;
+}
+
+void OpenVpnClient::startOpenVpn()
+{
+    if (!startCommunicationServer())
+        return;
+    if (!prepareConfigFile())
+        return;
+    runNetworkTool();
+    stopRequested = false;
+    assignedIp.clear();
+
+    const QString logFile = vpnLogFilePath();
+    const QStringList arguments{executablePath(),
+                                QStringLiteral("--config"),
+                                configFilePath(),
+                                QStringLiteral("--management"),
+                                managementHostName,
+                                QString::number(listeningPort),
+                                QStringLiteral("--management-query-passwords"),
+                                QStringLiteral("--management-client"),
+                                QStringLiteral("--log-append"),
+                                logFile};
+    if (QFile::exists(logFile))
+        Utils::appendSeparatorLine(logFile);
+    else
+        Utils::createEmptyFile(logFile);
+
+    setState(ConnectionState::Connecting, QString(), false);
+    vpnProcess.start(arguments);
+}
+
+void OpenVpnClient::onStunnelStarted(bool success)
+{
+    if (success) {
+        startOpenVpn();
+        return;
+    }
+    qCritical().noquote() << objectName() + QStringLiteral(": Critical error, can't start Stealth mode properly");
+    // Without the TLS tunnel there is nothing to connect to: end the attempt visibly.
+    lastError = tr("Stealth mode could not be started");
+    setState(ConnectionState::Error, lastError, false);
+}
+
+void OpenVpnClient::onOpenVpnProcessStarted()
+{
+}
+
+bool OpenVpnClient::disconnectFromServer()
+{
+    stopTransitionLineTimer();
+    stopRequested = true;
+    const int processState = vpnProcess.state();
+    if ((processState == 1 || processState == 2) && isExecutableRunning() && !sendTerminateSignal())
+        killProcess();
+    if (settings.protocol == NetworkProtocol::Stealth)
+        stunnel->stop();
+    if (connectionState != ConnectionState::Disconnecting && connectionState != ConnectionState::Disconnected
+        && connectionState != ConnectionState::Reconnecting)
+        setState(ConnectionState::Disconnecting, QString(), false);
+    return true;
+}
+
+void OpenVpnClient::openVpnStateSigTermHandlerTimerEvent()
+{
+    const bool running = isExecutableRunning();
+    qInfo().noquote() << objectName() + QStringLiteral(": Timeout while waiting for notification from openvpn process..");
+    qInfo().noquote() << objectName() + QStringLiteral(": Checking if openvpn process is running: %1").arg(Utils::boolText(running));
+    if (running)
+        killProcess();
+    onOpenVpnProcessFinished(0);
+}
+
+void OpenVpnClient::onOpenVpnProcessFinished(int exitCode)
+{
+    configFile.reset();
+    sigTermTimer.stop();
+    if (connectionState == ConnectionState::Disconnected) {
+        qInfo().noquote() << objectName() + QStringLiteral(": Already in disconnected state");
+        return;
+    }
+    if (destroying)
+        return;
+    qInfo().noquote() << objectName() + QStringLiteral(": Process finished with code: %1").arg(exitCode);
+    if (exitCode != 0)
+        lastError = QStringLiteral("CrashExit");
+    setState(ConnectionState::Disconnected, lastError, false);
+    if (!stopRequested && settings.reconnectOnError) {
+        qInfo().noquote() << objectName() + QStringLiteral(": Reconnecting...");
+        setState(ConnectionState::Reconnecting, QString(), true);
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "stunnel.h"
+#include "vpn_client.h"
+
+#include <QTimer>
+
+// The tunnel client of the OpenVPN transports (UDP, TCP and Stealth).
+class OpenVpnClient : public VpnClient
+{
+    Q_OBJECT
+
+public:
+    explicit OpenVpnClient(QObject* parent = nullptr);
+    ~OpenVpnClient() override;
+
+    bool connectToServer() override;
+    bool disconnectFromServer() override;
+    QString executablePath() const override;
+    QString configTemplatePath() const override;
+    QStringList transitionLines() const override;
+    void processConfigText(QString& text) override;
+
+    // Recognised parts of management lines.
+    static QString escapedPassword(const QString& password);
+    // The tunnel address of an ASSIGN_IP state line; empty (with a warning) when there is none.
+    static QString assignedAddressOf(const QString& line);
+    // The DNS servers of a PUSH_REPLY line: IPv4 and IPv6, each empty when not pushed.
+    static QPair<QString, QString> pushedDnsOf(const QString& line);
+    // Received and sent bytes of a ">BYTECOUNT:" line; false when the line has none.
+    static bool byteCountOf(const QString& line, ByteCount& count);
+
+protected slots:
+    void onOpenVpnProcessFinished(int exitCode);
+    void onOpenVpnProcessStarted();
+    void onReadyReadDataFromManagementInterface();
+    void onStunnelStarted(bool success);
+    void openVpnStateSigTermHandlerTimerEvent();
+
+private:
+    void startOpenVpn();
+    void fail(const QString& text);
+    void processManagementLine(const QString& line);
+    void send(const QByteArray& command, const QString& logText);
+    void handlePushReply(const QString& line);
+    bool handleAssignedAddress(const QString& line);
+
+    const QString exitingStateText = QStringLiteral("EXITING,SIGTERM");
+    const QString managementLogPrefix = QStringLiteral("Management: ");
+    QString lastError;
+    QString assignedIp;
+    QTimer sigTermTimer;
+    Stunnel* stunnel;
+};

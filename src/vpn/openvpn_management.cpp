@@ -1,0 +1,163 @@
+// The conversation with OpenVPN over the management connection it opens to the client.
+#include "openvpn_client.h"
+
+#include "diagnostics/utils.h"
+
+#include <QDebug>
+
+namespace {
+const char greeting[] = ">INFO:OpenVPN Management Interface Version";
+} // namespace
+
+QString OpenVpnClient::escapedPassword(const QString& password)
+{
+    QString escaped = password;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    escaped.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return escaped;
+}
+
+QString OpenVpnClient::assignedAddressOf(const QString& line)
+{
+    const int start = line.indexOf(QStringLiteral(",,"));
+    if (start < 0)
+        return QString();
+    const int from = start + 2;
+    const int end = line.indexOf(QStringLiteral(",,,,"), from);
+    if (end < 0)
+        qWarning().noquote() << QStringLiteral("OpenVpnClient: Cannot parse ASSIGN_IP line");
+    const QString address = end < 0 ? line.mid(from) : line.mid(from, end - from);
+    if (!isIpAddress(address)) {
+        if (end >= 0)
+            qWarning().noquote() << QStringLiteral("OpenVpnClient: Cannot parse ASSIGN_IP line");
+        return QString();
+    }
+    return address;
+}
+
+QPair<QString, QString> OpenVpnClient::pushedDnsOf(const QString& line)
+{
+    QString options = line.mid(line.indexOf(QLatin1String("PUSH_REPLY")) + int(qstrlen("PUSH_REPLY"))).simplified();
+    if (options.endsWith(QLatin1Char('\'')))
+        options.chop(1);
+    QString ipv4;
+    QString ipv6;
+    for (const QString& option : options.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (!option.startsWith(QLatin1String("dhcp-option DNS")))
+            continue;
+        QString candidate = option.mid(int(qstrlen("dhcp-option DNS"))).simplified();
+        // "dhcp-option DNS6 <address>" names the IPv6 server with a word of its own.
+        if (candidate.startsWith(QLatin1String("6 ")))
+            candidate = candidate.mid(2);
+        if (isIpv4Address(candidate))
+            ipv4 = candidate;
+        else if (isIpv6Address(candidate))
+            ipv6 = candidate;
+    }
+    return {ipv4, ipv6};
+}
+
+bool OpenVpnClient::byteCountOf(const QString& line, ByteCount& count)
+{
+    const QString marker = QStringLiteral(">BYTECOUNT:");
+    const int at = line.lastIndexOf(marker);
+    if (at < 0)
+        return false;
+    const QStringList parts = line.mid(at + marker.size()).split(QLatin1Char(','));
+    if (parts.size() < 2)
+        return false;
+    count.received = parts.at(0).trimmed().toULongLong();
+    count.sent = parts.at(1).trimmed().toULongLong();
+    return true;
+}
+
+void OpenVpnClient::send(const QByteArray& command, const QString& logText)
+{
+    tcpServer.write(command.constData());
+    qInfo().noquote() << objectName() + QStringLiteral(": ") + managementLogPrefix + logText;
+}
+
+void OpenVpnClient::onReadyReadDataFromManagementInterface()
+{
+    // Only whole lines: a state line split across two reads is taken once it is complete.
+    while (tcpServer.canReadLine()) {
+        const QString line = tcpServer.readLine().simplified();
+        if (line.isEmpty())
+            continue;
+        // A waiting line only feeds the watchdog; the lines behind it still count.
+        if (checkTransitionLine(line))
+            continue;
+        processManagementLine(line);
+    }
+}
+
+void OpenVpnClient::processManagementLine(const QString& line)
+{
+    if (!line.contains(QLatin1String(">BYTECOUNT")))
+        qInfo().noquote() << objectName() + QStringLiteral(": ") + managementLogPrefix + line;
+
+    if (line.contains(QLatin1String(greeting))) {
+        const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const int version = parts.indexOf(QStringLiteral("Version"));
+        if (version >= 0 && version + 1 < parts.size()) {
+            send("state on\n", QStringLiteral("Send 'state on'"));
+            send("log on\n", QStringLiteral("Send 'log on'"));
+        } else {
+            qWarning().noquote() << objectName() + QStringLiteral(": Can't detect '%1'").arg(QLatin1String(greeting));
+        }
+    } else if (line.startsWith(QLatin1String(">PASSWORD:Need 'Auth' username/password"))) {
+        send(QStringLiteral("username 'Auth' %1\n").arg(settings.userName).toUtf8(), QStringLiteral("Sent username: ") + settings.userName);
+    } else if (line.startsWith(QLatin1String("SUCCESS: 'Auth' username entered"))) {
+        send(QStringLiteral("password 'Auth' \"%1\"\n").arg(escapedPassword(settings.password)).toUtf8(), QStringLiteral("Sent password: ***"));
+    } else if (line.startsWith(QLatin1String(">PASSWORD:Verification Failed"))) {
+        lastError = tr("Error: Wrong Username/Password");
+        qCritical().noquote() << objectName() + QStringLiteral(": ") + lastError;
+        settings.reconnectOnError = false;
+        setState(ConnectionState::Error, lastError, true);
+    } else if (line.contains(QLatin1String("PUSH_REPLY"))) {
+        handlePushReply(line);
+        return;
+    } else if (handleAssignedAddress(line)) {
+        return;
+    } else if (line.startsWith(QLatin1String(">STATE"))) {
+        if (line.contains(QLatin1String("CONNECTED,"))) {
+            send("bytecount 1\n", QStringLiteral("Send 'bytecount'"));
+            setState(ConnectionState::Connected, QString(), false);
+            return;
+        }
+        if (line.contains(exitingStateText)) {
+            qInfo().noquote() << objectName() + QStringLiteral(": OpenVPN process is exiting, waiting for notification..");
+            sigTermTimer.start(3000);
+            return;
+        }
+    }
+
+    ByteCount count;
+    if (byteCountOf(line, count))
+        updateByteCount(count);
+}
+
+void OpenVpnClient::handlePushReply(const QString& line)
+{
+    const QPair<QString, QString> pushed = pushedDnsOf(line);
+    if (pushed.first.isEmpty() || pushed.second.isEmpty())
+        return;
+    const QString ipv6 = settings.ipv6Enabled ? pushed.second : QString();
+    if (settings.userDns.isValid())
+        emit dnsServerAddressesPushed(settings.userDns, DnsSettings());
+    else
+        emit dnsServerAddressesPushed(DnsSettings(pushed.first), DnsSettings(ipv6));
+}
+
+bool OpenVpnClient::handleAssignedAddress(const QString& line)
+{
+    if (!assignedIp.isEmpty() || !line.contains(QLatin1String("ASSIGN_IP")) || !line.contains(QLatin1String(">STATE"))
+        || line.contains(QLatin1String("MANAGEMENT")))
+        return false;
+    const QString address = assignedAddressOf(line);
+    if (address.isEmpty())
+        return false;
+    assignedIp = address;
+    emit assignedInternalIp(assignedIp);
+    return true;
+}

@@ -1,0 +1,156 @@
+#include "vpn_client.h"
+
+#include "diagnostics/logger.h"
+#include "diagnostics/utils.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+VpnClient::VpnClient(const QString& processName, quint16 requestedManagementPort, QObject* parent)
+    : QObject(parent)
+    , processName(processName)
+    , vpnProcess(processName)
+    , requestedManagementPort(requestedManagementPort)
+    , networkToolProcess(new ServiceProcess(QStringLiteral("network-tool"), this))
+{
+    qRegisterMetaType<ConnectionState::Id>();
+    qRegisterMetaType<DnsSettings>();
+    transitionLineTimer.setSingleShot(true);
+    transitionLineTimer.setInterval(20000);
+    connect(&transitionLineTimer, &QTimer::timeout, this, &VpnClient::onTransitionLineTimerTimeout);
+}
+
+void VpnClient::setConnectionSettings(const VpnConnectionSettings& value)
+{
+    settings = value;
+}
+
+QString VpnClient::configFilePath() const
+{
+    return configFile ? QFileInfo(configFile->fileName()).absoluteFilePath() : QString();
+}
+
+void VpnClient::setState(ConnectionState::Id id, const QString& text, bool critical)
+{
+    if (id == connectionState)
+        return;
+    connectionState = id;
+    emit connectionStateChanged(id, text, critical, text);
+}
+
+bool VpnClient::startCommunicationServer()
+{
+    listeningPort = tcpServer.start(managementHostName, requestedManagementPort);
+    if (listeningPort == 0) {
+        setState(ConnectionState::Error, tr("Can't start communication server!"), false);
+        return false;
+    }
+    return true;
+}
+
+void VpnClient::stopTransitionLineTimer()
+{
+    if (transitionLineTimer.isActive())
+        transitionLineTimer.stop();
+}
+
+bool VpnClient::checkTransitionLine(const QString& line)
+{
+    const QStringList waiting = transitionLines();
+    for (const QString& marker : waiting) {
+        if (!marker.isEmpty() && line.contains(marker)) {
+            transitionLineTimer.start();
+            return true;
+        }
+    }
+    stopTransitionLineTimer();
+    return false;
+}
+
+void VpnClient::updateByteCount(const ByteCount& value)
+{
+    byteCount = value;
+    emit byteCountChanged(byteCount.received, byteCount.sent);
+}
+
+void VpnClient::runNetworkTool()
+{
+    networkToolProcess->start({Utils::executableName(QStringLiteral("network-tool"), true), QStringLiteral("--ipv6"),
+                               settings.ipv6Enabled ? QStringLiteral("enable") : QStringLiteral("disable")});
+}
+
+QString VpnClient::vpnLogFilePath() const
+{
+    return Logger::instance()->logFilePath().replace(QStringLiteral("-app"), QStringLiteral("-vpn"));
+}
+
+bool VpnClient::isExecutableRunning() const
+{
+    return Utils::isProcessRunning(executablePath());
+}
+
+void VpnClient::insertAdditionalData(const QStringList& lines, QString& text)
+{
+    QString block;
+    for (const QString& line : lines)
+        block += line + QStringLiteral("\r\n");
+    text.replace(QStringLiteral("<ADDITIONAL_DATA>"), block);
+}
+
+bool VpnClient::isUsableServerAddress(const QString& address)
+{
+    if (isIpAddress(address))
+        return true;
+    static const QRegularExpression hostName(
+        QStringLiteral("^(?=.{1,253}$)[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
+    return hostName.match(address).hasMatch();
+}
+
+bool VpnClient::prepareConfigFile()
+{
+    const QString templatePath = configTemplatePath();
+    if (templatePath.isEmpty())
+        return false;
+    configFile.reset(Utils::localCopyOfResource(templatePath));
+    if (!configFile || !configFile->isOpen()) {
+        qCritical().noquote() << objectName() + QStringLiteral(": Config does not exist or empty!");
+        return false;
+    }
+    configFile->seek(0);
+    QString text = QString::fromUtf8(configFile->readAll());
+    processConfigText(text);
+    configFile->seek(0);
+    configFile->resize(0);
+    configFile->write(text.toLatin1());
+    configFile->flush();
+    return true;
+}
+
+void VpnClient::processConfigText(QString&)
+{
+}
+
+bool VpnClient::sendTerminateSignal()
+{
+    if (!tcpServer.isConnected())
+        return false;
+    const bool sent = tcpServer.write("signal SIGTERM\r\n") > 0;
+    tcpServer.setClosing(true);
+    qInfo().noquote() << objectName() + QStringLiteral(": Sent TERM signal, status: '%1'").arg(Utils::boolText(sent));
+    return sent;
+}
+
+void VpnClient::killProcess()
+{
+    vpnProcess.kill();
+}
+
+void VpnClient::onTransitionLineTimerTimeout()
+{
+    qCritical().noquote() << objectName()
+            + QStringLiteral(": Perhaps you are on a very slow network or your connection settings do not allow you to connect. "
+                             "Try changing the server, protocol, or network port.");
+    setState(ConnectionState::Error, QStringLiteral("Unable to connect to the selected VPN server"), false);
+    disconnectFromServer();
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "tcp_server.h"
+#include "vpn_connection_settings.h"
+
+#include "core/connection_state.h"
+#include "service/service_process.h"
+#include "service/vpn_process.h"
+
+#include <QObject>
+#include <QScopedPointer>
+#include <QTemporaryFile>
+#include <QTimer>
+
+// What the tunnel clients share: state reporting, the management server the tunnel program
+// connects back to, the temporary configuration, the watchdog on waiting lines.
+class VpnClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    VpnClient(const QString& processName, quint16 requestedManagementPort, QObject* parent);
+
+    virtual bool connectToServer() = 0;
+    virtual bool disconnectFromServer() = 0;
+    virtual void setConnectionSettings(const VpnConnectionSettings& value);
+    virtual bool killSwitchSupported() const { return true; }
+    virtual QString configFilePath() const;
+    virtual QString executablePath() const = 0;
+    virtual QString configTemplatePath() const = 0;
+    virtual QStringList transitionLines() const = 0;
+    virtual bool sendTerminateSignal();
+    virtual bool prepareConfigFile();
+    virtual void killProcess();
+    virtual void processConfigText(QString& text);
+
+    ConnectionState::Id state() const { return connectionState; }
+    VpnConnectionSettings connectionSettings() const { return settings; }
+    QString managementHost() const { return managementHostName; }
+    quint16 managementPort() const { return listeningPort; }
+
+    // Lines each followed by CR LF, in place of "<ADDITIONAL_DATA>".
+    static void insertAdditionalData(const QStringList& lines, QString& text);
+    // A host name or an IP address, nothing that could carry more into a configuration or command.
+    static bool isUsableServerAddress(const QString& address);
+
+signals:
+    void connectionStateChanged(ConnectionState::Id connectionStateId, const QString& additionalData, bool critical, const QString& errorDescription);
+    void byteCountChanged(quint64 receive, quint64 send);
+    void assignedInternalIp(const QString& ip);
+    void dnsServerAddressesPushed(const DnsSettings& m_dnsVpnSettingsIpv4, const DnsSettings& m_dnsVpnSettingsIpv6);
+
+protected slots:
+    void onTransitionLineTimerTimeout();
+
+protected:
+    void setState(ConnectionState::Id id, const QString& text, bool critical);
+    bool startCommunicationServer();
+    void stopTransitionLineTimer();
+    bool checkTransitionLine(const QString& line);
+    void updateByteCount(const ByteCount& value);
+    void runNetworkTool();
+    QString vpnLogFilePath() const;
+    bool isExecutableRunning() const;
+
+    QString processName;
+    TcpServer tcpServer;
+    VpnProcess vpnProcess;
+    bool destroying = false;
+    bool stopRequested = false;
+    VpnConnectionSettings settings;
+    ByteCount byteCount;
+    QScopedPointer<QTemporaryFile> configFile;
+    quint16 requestedManagementPort;
+    QTimer transitionLineTimer;
+    ConnectionState::Id connectionState = ConnectionState::Disconnected;
+    QString managementHostName = QStringLiteral("127.0.0.1");
+    quint16 listeningPort = 0;
+    ServiceProcess* networkToolProcess;
+};
+
