@@ -6,21 +6,12 @@
 #include "service/vpn_process.h"
 #include "service_stand_in.h"
 #include "test_environment.h"
+#include "test_files.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-} // namespace
 
 class TestServiceLink : public QObject
 {
@@ -60,7 +51,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
         QCOMPARE(started.count(), 1);
         QCOMPARE(finished.first().first().toInt(), 0);
-        QVERIFY(readAll(ApplicationPaths::dataPath() + QStringLiteral("/network-tool.log")).contains(QStringLiteral("\"--ipv6\" \"disable\"")));
+        QVERIFY(QString::fromUtf8(fileContents(ApplicationPaths::dataPath() + QStringLiteral("/network-tool.log"))).contains(QStringLiteral("\"--ipv6\" \"disable\"")));
         QCOMPARE(initial.count(), 1);
         QVERIFY(capture.messages(QtWarningMsg).contains(QStringLiteral("ServiceController: Reopen connection")));
     }
@@ -114,7 +105,7 @@ private slots:
         QSignalSpy disconnected(&controller, &ServiceController::disconnected);
         QTRY_COMPARE(connected.count(), 1);
         const QString log = ApplicationPaths::dataPath() + QStringLiteral("/vpn-service.log");
-        const int sessionsBefore = readAll(log).count(QStringLiteral("init: connection"));
+        const int sessionsBefore = QString::fromUtf8(fileContents(log)).count(QStringLiteral("init: connection"));
 
         service->crash();
         QTRY_COMPARE(disconnected.count(), 1);
@@ -126,7 +117,7 @@ private slots:
         QVERIFY(service->start());
         QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 2, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
-        QCOMPARE(readAll(log).count(QStringLiteral("init: connection")), sessionsBefore);
+        QCOMPARE(QString::fromUtf8(fileContents(log)).count(QStringLiteral("init: connection")), sessionsBefore);
     }
 };
 

@@ -6,9 +6,7 @@
 #include "local_provider.h"
 #include "message_capture.h"
 #include "test_environment.h"
-
-#include <quazip.h>
-#include <quazipfile.h>
+#include "test_files.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -21,27 +19,6 @@ namespace {
 const char userName[] = "feedback-user-4711";
 const char password[] = "feedback-secret-4711";
 const QStringList fieldOrder{"type", "title", "description", "replyTo", "appVersion", "osName", "rebrandBaseName", "timestamp"};
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QMap<QString, QByteArray> zipContents(const QString& zipPath)
-{
-    QMap<QString, QByteArray> contents;
-    QuaZip zip(zipPath);
-    zip.setFileNameCodec("UTF-8");
-    if (!zip.open(QuaZip::mdUnzip))
-        return contents;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        QuaZipFile entry(&zip);
-        if (entry.open(QIODevice::ReadOnly))
-            contents.insert(zip.getCurrentFileName(), entry.readAll());
-    }
-    return contents;
-}
 
 QString keyLike(const QStringList& keys, const QString& pattern)
 {
@@ -124,7 +101,7 @@ private slots:
         const QStringList folders = provider.feedbackUploads();
         QCOMPARE(folders.size(), uploads + 1);
         QCOMPARE(QDir(folders.last()).entryList(QDir::Files), QStringList{QStringLiteral("fields.json")});
-        const QByteArray json = readAll(folders.last() + QStringLiteral("/fields.json"));
+        const QByteArray json = fileContents(folders.last() + QStringLiteral("/fields.json"));
         const QJsonObject fields = QJsonDocument::fromJson(json).object();
 
         QStringList keys = fieldOrder;
@@ -167,9 +144,9 @@ private slots:
         QVERIFY2(contents.value(logName).contains("TestFeedback: started"), qPrintable(contents.keys().join(QLatin1Char(','))));
         const QString settingsName = keyLike(contents.keys(), QStringLiteral("velmora_config_.*\\.ini"));
         QVERIFY2(!settingsName.isEmpty(), qPrintable(contents.keys().join(QLatin1Char(','))));
-        QCOMPARE(contents.value(settingsName), readAll(exported));
+        QCOMPARE(contents.value(settingsName), fileContents(exported));
 
-        QByteArray everything = readAll(QDir(folder).filePath(QStringLiteral("fields.json")));
+        QByteArray everything = fileContents(QDir(folder).filePath(QStringLiteral("fields.json")));
         for (const QByteArray& content : contents)
             everything += content;
         QVERIFY(!everything.contains(userName));

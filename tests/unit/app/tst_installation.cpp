@@ -4,6 +4,7 @@
 #include "message_capture.h"
 #include "platform/registry.h"
 #include "test_environment.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,12 +21,6 @@ const char runKey[] = "HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentV
 QString standInTool()
 {
     return QStringLiteral(VELMORA_MAINTENANCE_TOOL);
-}
-
-QByteArray fileContents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 #include "diagnostics/zip_archive.h"
 #include "message_capture.h"
 #include "test_environment.h"
+#include "test_files.h"
 
 #include <quazip.h>
-#include <quazipfile.h>
 
 #include <QtTest>
 
@@ -22,22 +22,6 @@ void writeFile(const QString& path, const QByteArray& content, const QDateTime& 
     file.flush();
     if (modified.isValid())
         QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
-}
-
-// Entry name -> content; names read as UTF-8.
-QMap<QString, QByteArray> zipContents(const QString& zipPath)
-{
-    QMap<QString, QByteArray> contents;
-    QuaZip zip(zipPath);
-    zip.setFileNameCodec("UTF-8");
-    if (!zip.open(QuaZip::mdUnzip))
-        return contents;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        QuaZipFile entry(&zip);
-        if (entry.open(QIODevice::ReadOnly))
-            contents.insert(zip.getCurrentFileName(), entry.readAll());
-    }
-    return contents;
 }
 
 QStringList sorted(QStringList list)

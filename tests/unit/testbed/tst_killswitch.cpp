@@ -1,9 +1,9 @@
 #include "app/application_paths.h"
+#include "program_run.h"
 #include "test_environment.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
@@ -23,13 +23,6 @@ const QString server = QStringLiteral("198.51.100.3");
 const QString privatePeer6 = QStringLiteral("fd00:250::2");
 const QString server6 = QStringLiteral("fd00:250::3");
 
-struct Run
-{
-    int exitCode = -1;
-    QString output;
-    QString errors;
-};
-
 // Root's tools may be missing from a test's PATH.
 QString toolPath(const QString& name)
 {
@@ -37,25 +30,9 @@ QString toolPath(const QString& name)
     return found.isEmpty() ? QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")}) : found;
 }
 
-Run run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    Run result;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exitCode = process.exitCode();
-    result.output = QString::fromLocal8Bit(process.readAllStandardOutput());
-    result.errors = QString::fromLocal8Bit(process.readAllStandardError());
-    return result;
-}
-
 bool ip(const QStringList& arguments)
 {
-    const Run result = run(toolPath(QStringLiteral("ip")), arguments);
+    const ProgramRun result = runProgram(toolPath(QStringLiteral("ip")), arguments);
     if (result.exitCode != 0)
         qWarning().noquote() << "ip" << arguments.join(QLatin1Char(' ')) << "failed:" << result.errors;
     return result.exitCode == 0;
@@ -81,9 +58,9 @@ class TestKillSwitch : public QObject
     const QString client = namespacePrefix + QString::number(::getpid()) + QStringLiteral("-c");
     const QString network = namespacePrefix + QString::number(::getpid()) + QStringLiteral("-n");
 
-    Run inClient(const QStringList& arguments) const
+    ProgramRun inClient(const QStringList& arguments) const
     {
-        return run(toolPath(QStringLiteral("ip")), QStringList{QStringLiteral("netns"), QStringLiteral("exec"), client} + arguments);
+        return runProgram(toolPath(QStringLiteral("ip")), QStringList{QStringLiteral("netns"), QStringLiteral("exec"), client} + arguments);
     }
 
     bool reachable(const QString& address) const
@@ -100,7 +77,7 @@ class TestKillSwitch : public QObject
     static void removeLeftovers()
     {
         const QRegularExpression ours(QStringLiteral("^(%1(\\d+)-[cn])\\b").arg(namespacePrefix), QRegularExpression::MultilineOption);
-        auto matches = ours.globalMatch(run(toolPath(QStringLiteral("ip")), {QStringLiteral("netns"), QStringLiteral("list")}).output);
+        auto matches = ours.globalMatch(runProgram(toolPath(QStringLiteral("ip")), {QStringLiteral("netns"), QStringLiteral("list")}).output);
         while (matches.hasNext()) {
             const QRegularExpressionMatch match = matches.next();
             if (!QFile::exists(QStringLiteral("/proc/") + match.captured(2)) || match.captured(2).toLongLong() == ::getpid())
@@ -196,7 +173,7 @@ private slots:
         QFETCH(QString, target);
         QFETCH(bool, passes);
 
-        const Run result = inClient(QStringList{killswitch} + arguments);
+        const ProgramRun result = inClient(QStringList{killswitch} + arguments);
         QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
         QVERIFY(!result.output.trimmed().isEmpty());
         QCOMPARE(tableInstalled(), arguments.first() == QLatin1String("enable"));
@@ -224,7 +201,7 @@ private slots:
         QFETCH(QStringList, arguments);
 
         QCOMPARE(inClient({killswitch, QStringLiteral("disable"), QStringLiteral("all")}).exitCode, 0);
-        const Run result = inClient(QStringList{killswitch} + arguments);
+        const ProgramRun result = inClient(QStringList{killswitch} + arguments);
         QVERIFY(result.exitCode != 0);
         QVERIFY(!result.errors.trimmed().isEmpty());
         QVERIFY(!tableInstalled());
@@ -233,7 +210,7 @@ private slots:
     void networkToolLogs()
     {
         const QStringList arguments{"add", "route", ""};
-        QCOMPARE(run(networkTool, arguments).exitCode, 0);
+        QCOMPARE(runProgram(networkTool, arguments).exitCode, 0);
         QFile log(ApplicationPaths::dataPath() + QStringLiteral("/network-tool.log"));
         QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

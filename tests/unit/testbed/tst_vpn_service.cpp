@@ -1,5 +1,6 @@
 #include "app/application_paths.h"
 #include "test_environment.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,12 +58,6 @@ qint64 parentOf(qint64 pid)
     const QByteArray text = stat.readAll();
     const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
     return fields.size() > 1 ? fields.at(1).toLongLong() : -1;
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Kills what the killed service left to us (we are their subreaper), grandchildren included.
@@ -412,7 +407,7 @@ private slots:
         QTRY_VERIFY((fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK)) >= 0);
         QCOMPARE(::write(fd, "after\n", 6), ssize_t(6));
         ::close(fd);
-        QTRY_COMPARE(contents(written), QByteArray("after\n"));
+        QTRY_COMPARE(fileContents(written), QByteArray("after\n"));
         QVERIFY(processAlive(pid));
     }
 };

@@ -1,4 +1,5 @@
 #include "platform/registry.h"
+#include "program_run.h"
 #include "registry_fixture.h"
 #include "test_environment.h"
 
@@ -16,30 +17,6 @@ namespace {
 const QString tapGuid = QStringLiteral("{8F1A33C4-2B6E-4D0A-9C51-6E2D7B1F0A11}");
 const QString ethernetGuid = QStringLiteral("{3C0D9E58-7A41-4F2B-8E16-0B9A5C2D4E22}");
 const QString removedGuid = QStringLiteral("{B6E47F19-5D30-4C8A-A2F7-91C3E0D6B833}");
-
-struct Run
-{
-    int exitCode = -1;
-    QString output;
-    QString errors;
-};
-
-Run run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    Run result;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exitCode = process.exitCode();
-    result.output = QString::fromLocal8Bit(process.readAllStandardOutput());
-    result.errors = QString::fromLocal8Bit(process.readAllStandardError());
-    return result;
-}
 
 // Split the way the client reads wmic output.
 QStringList outputLines(const QString& output)
@@ -128,9 +105,9 @@ private slots:
         const QString otherBefore = RegistryFixture::nameServer(otherGuid, ipv4);
         const QString otherFamilyBefore = RegistryFixture::nameServer(guid, !ipv4);
 
-        QCOMPARE(run(QStringLiteral("netsh"), setDns(family, name, servers.at(0))).exitCode, 0);
-        QCOMPARE(run(QStringLiteral("netsh"), addDns(family, name, servers.at(1), 2)).exitCode, 0);
-        QCOMPARE(run(QStringLiteral("netsh"), addDns(family, name, servers.at(2), 3)).exitCode, 0);
+        QCOMPARE(runProgram(QStringLiteral("netsh"), setDns(family, name, servers.at(0))).exitCode, 0);
+        QCOMPARE(runProgram(QStringLiteral("netsh"), addDns(family, name, servers.at(1), 2)).exitCode, 0);
+        QCOMPARE(runProgram(QStringLiteral("netsh"), addDns(family, name, servers.at(2), 3)).exitCode, 0);
 
         QCOMPARE(RegistryFixture::nameServer(guid, ipv4), servers.join(QLatin1Char(',')));
         QCOMPARE(RegistryFixture::nameServer(otherGuid, ipv4), otherBefore);
@@ -160,7 +137,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, after);
         Registry(QString::fromLatin1(RegistryFixture::ipv4InterfacesKey) + QLatin1Char('\\') + ethernetGuid).setValue(QStringLiteral("NameServer"), before);
-        QCOMPARE(run(QStringLiteral("netsh"), arguments).exitCode, 0);
+        QCOMPARE(runProgram(QStringLiteral("netsh"), arguments).exitCode, 0);
         QCOMPARE(RegistryFixture::nameServer(ethernetGuid, true), after);
     }
 
@@ -193,7 +170,7 @@ private slots:
         const QByteArray before = hive.readAll();
         hive.close();
 
-        const Run result = run(QStringLiteral("netsh"), arguments, processEnvironment);
+        const ProgramRun result = runProgram(QStringLiteral("netsh"), arguments, processEnvironment);
         QCOMPARE(result.exitCode, 1);
         QVERIFY2(result.output.contains(message), qPrintable(result.output));
         QVERIFY(hive.open(QIODevice::ReadOnly));
@@ -225,14 +202,14 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
         QFETCH(QString, message);
-        const Run result = run(program, arguments);
+        const ProgramRun result = runProgram(program, arguments);
         QCOMPARE(result.exitCode, exitCode);
         QVERIFY2((result.output + result.errors).contains(message), qPrintable(result.output + result.errors));
     }
 
     void wmicListsInstalledAdapterGuids()
     {
-        const Run result = run(QStringLiteral("wmic"), {QStringLiteral("nic"), QStringLiteral("where"), QStringLiteral("GUID is not null"),
+        const ProgramRun result = runProgram(QStringLiteral("wmic"), {QStringLiteral("nic"), QStringLiteral("where"), QStringLiteral("GUID is not null"),
                                                        QStringLiteral("get"), QStringLiteral("GUID")});
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(outputLines(result.output), (QStringList{QStringLiteral("GUID"), tapGuid, ethernetGuid}));
@@ -240,7 +217,7 @@ private slots:
 
     void wmicNamesTheProcessor()
     {
-        const Run result = run(QStringLiteral("wmic"), {QStringLiteral("cpu"), QStringLiteral("get"), QStringLiteral("name")});
+        const ProgramRun result = runProgram(QStringLiteral("wmic"), {QStringLiteral("cpu"), QStringLiteral("get"), QStringLiteral("name")});
         QCOMPARE(result.exitCode, 0);
         const QStringList lines = outputLines(result.output);
         QCOMPARE(lines.size(), 2);
@@ -274,7 +251,7 @@ private slots:
         QVERIFY(sleeper.waitForStarted());
 
         const QStringList parts = QProcess::splitCommand(command);
-        const Run result = run(parts.first(), parts.mid(1));
+        const ProgramRun result = runProgram(parts.first(), parts.mid(1));
         sleeper.kill();
         sleeper.waitForFinished();
 
@@ -287,7 +264,7 @@ private slots:
 
     void routePrintListsAdaptersAsTheClientParsesThem()
     {
-        const Run result = run(QStringLiteral("route"), {QStringLiteral("print")});
+        const ProgramRun result = runProgram(QStringLiteral("route"), {QStringLiteral("print")});
         QCOMPARE(result.exitCode, 0);
         const QStringList lines = result.output.split(QStringLiteral("\r\n"));
         QVERIFY(lines.contains(QStringLiteral("  1...........................Software Loopback Interface 1")));
@@ -329,7 +306,7 @@ private slots:
         // A service that is no driver; the adapters already left Tcpip and Tcpip6 under Services.
         Registry(QString::fromLatin1(RegistryFixture::servicesKey) + QStringLiteral("\\Dnscache")).setValue(QStringLiteral("Type"), 32);
 
-        const Run result = run(QStringLiteral("cmd"), {QStringLiteral("/C"), command});
+        const ProgramRun result = runProgram(QStringLiteral("cmd"), {QStringLiteral("/C"), command});
         QCOMPARE(result.exitCode, 0);
         const QStringList lines = result.output.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 2 + declared.size()); // header and rule, then one line per driver
@@ -349,8 +326,8 @@ private slots:
         QTemporaryDir dir;
         QProcessEnvironment processEnvironment = QProcessEnvironment::systemEnvironment();
         processEnvironment.insert(QStringLiteral("VELMORA_WINSTANDIN_LOG"), dir.filePath(QStringLiteral("commands.log")));
-        run(QStringLiteral("ipconfig"), {QStringLiteral("/flushdns")}, processEnvironment);
-        run(QStringLiteral("netsh"), setDns(QStringLiteral("ipv4"), QStringLiteral("Local Area Connection 2"), QString()), processEnvironment);
+        runProgram(QStringLiteral("ipconfig"), {QStringLiteral("/flushdns")}, processEnvironment);
+        runProgram(QStringLiteral("netsh"), setDns(QStringLiteral("ipv4"), QStringLiteral("Local Area Connection 2"), QString()), processEnvironment);
 
         QFile log(dir.filePath(QStringLiteral("commands.log")));
         QVERIFY(log.open(QIODevice::ReadOnly));

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+// The whole file; empty when it cannot be read.
+QByteArray fileContents(const QString& path);
+
+// Entry name -> content; names read as UTF-8. Empty when the archive cannot be opened.
+QMap<QString, QByteArray> zipContents(const QString& zipPath);
