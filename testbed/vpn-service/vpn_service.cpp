@@ -140,7 +140,10 @@ void VpnService::start(const QString& commandLine)
     const QString name = programName(path);
     const QFileInfo info(path);
     // The folder as written, symlinks not followed: what counts is where the client points.
-    if (!info.isAbsolute() || QDir::cleanPath(info.path()) != applicationFolder) {
+    // Tunnel programs live in subfolders (openvpn/<arch>/bin, wireguard/bin); ".." never leads out
+    // because the path is cleaned first.
+    const QString folder = QDir::cleanPath(info.path());
+    if (!info.isAbsolute() || (folder != applicationFolder && !folder.startsWith(applicationFolder + QLatin1Char('/')))) {
         refuse(name, accessDenied, QStringLiteral("%1 is not in the application folder").arg(path));
         return;
     }

@@ -1,0 +1,176 @@
+// Real tunnels: the OpenVPN client through the stand-in service against the testbed's servers.
+// Runs inside the client namespace of testbed/net/testbed-run.
+#include "diagnostics/logger.h"
+#include "program_run.h"
+#include "service/service_controller.h"
+#include "test_environment.h"
+#include "vpn/openvpn_client.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QString testbed(const char* name)
+{
+    return qEnvironmentVariable(name);
+}
+
+struct StateLog
+{
+    QList<ConnectionState::Id> states;
+    QStringList texts;
+    QList<bool> critical;
+};
+
+} // namespace
+
+class TestOpenVpnE2e : public QObject
+{
+    Q_OBJECT
+
+    TestEnvironment environment;
+    std::unique_ptr<ServiceController> controller;
+
+    VpnConnectionSettings settingsFor(NetworkProtocol::Value protocol, quint16 port) const
+    {
+        VpnConnectionSettings settings;
+        settings.protocol = protocol;
+        settings.serverAddress = testbed("VELMORA_TESTBED_SERVER_IP");
+        settings.userName = testbed("VELMORA_TESTBED_USER");
+        settings.password = testbed("VELMORA_TESTBED_PASSWORD");
+        settings.port = port;
+        settings.reconnectOnError = true;
+        settings.vpnDns = DnsSettings(QStringLiteral("172.16.0.1"));
+        return settings;
+    }
+
+    static void record(OpenVpnClient& client, StateLog& log)
+    {
+        QObject::connect(&client, &VpnClient::connectionStateChanged, &client,
+                         [&log](ConnectionState::Id id, const QString& text, bool critical, const QString&) {
+                             log.states.append(id);
+                             log.texts.append(text);
+                             log.critical.append(critical);
+                         });
+    }
+
+    // ip netns exec gives the namespace a sysfs of its own.
+    static QStringList tunnelInterfaces()
+    {
+        return QDir(QStringLiteral("/sys/class/net")).entryList({QStringLiteral("tun*")}, QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    static bool ping(const QString& address)
+    {
+        return runProgram(QStringLiteral("ping"), {QStringLiteral("-c"), QStringLiteral("3"), QStringLiteral("-i"), QStringLiteral("0.2"),
+                                                   QStringLiteral("-W"), QStringLiteral("2"), address}).exitCode == 0;
+    }
+
+    void connectAndDisconnect(NetworkProtocol::Value protocol, quint16 port, const QString& peer, bool waitForBytes)
+    {
+        OpenVpnClient client;
+        StateLog log;
+        record(client, log);
+        QSignalSpy address(&client, &VpnClient::assignedInternalIp);
+        QSignalSpy dns(&client, &VpnClient::dnsServerAddressesPushed);
+        QSignalSpy bytes(&client, &VpnClient::byteCountChanged);
+        client.setConnectionSettings(settingsFor(protocol, port));
+
+        QVERIFY(client.connectToServer());
+        QTRY_COMPARE_WITH_TIMEOUT(client.state(), ConnectionState::Connected, 60000);
+        QVERIFY(log.states.contains(ConnectionState::Connecting));
+        QCOMPARE(address.count(), 1);
+        QVERIFY(address.first().first().toString().startsWith(peer.left(peer.lastIndexOf(QLatin1Char('.')))));
+        QCOMPARE(dns.count(), 1);
+        QCOMPARE(dns.first().at(0).value<DnsSettings>().addresses(), QStringList{QStringLiteral("172.16.0.1")});
+        QCOMPARE(dns.first().at(1).value<DnsSettings>().addresses(), QStringList());
+        const QString config = client.configFilePath();
+        QVERIFY(QFile::exists(config));
+
+        QCOMPARE(tunnelInterfaces().count(), 1);
+        QVERIFY(ping(peer));
+        if (waitForBytes) {
+            QTRY_VERIFY_WITH_TIMEOUT(bytes.count() >= 2, 30000);
+            QVERIFY(ping(peer));
+            const quint64 before = bytes.last().at(0).toULongLong();
+            QTRY_VERIFY_WITH_TIMEOUT(bytes.last().at(0).toULongLong() > before, 10000);
+        }
+
+        QVERIFY(client.disconnectFromServer());
+        QTRY_COMPARE_WITH_TIMEOUT(client.state(), ConnectionState::Disconnected, 30000);
+        QCOMPARE(log.states.mid(log.states.indexOf(ConnectionState::Connected)),
+                 (QList<ConnectionState::Id>{ConnectionState::Connected, ConnectionState::Disconnecting, ConnectionState::Disconnected}));
+        QVERIFY(!QFile::exists(config));
+        QTRY_COMPARE(tunnelInterfaces(), QStringList());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (testbed("VELMORA_TESTBED_SERVER_IP").isEmpty())
+            QSKIP("needs the tunnel testbed (testbed/net/testbed-run)");
+        QCoreApplication::setOrganizationName(QStringLiteral("VPN"));
+        QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+        QVERIFY(Logger::instance()->isInitialized());
+        controller = std::make_unique<ServiceController>(true);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->connectedToService(), 10000);
+    }
+
+    void udp() { connectAndDisconnect(NetworkProtocol::OpenVpnUdp, 1194, testbed("VELMORA_TESTBED_TUNNEL_PEER"), true); }
+    void tcp() { connectAndDisconnect(NetworkProtocol::OpenVpnTcp, 1194, testbed("VELMORA_TESTBED_TCP_TUNNEL_PEER"), false); }
+    void stealth() { connectAndDisconnect(NetworkProtocol::Stealth, 443, testbed("VELMORA_TESTBED_TCP_TUNNEL_PEER"), false); }
+
+    void wrongPassword()
+    {
+        OpenVpnClient client;
+        StateLog log;
+        record(client, log);
+        VpnConnectionSettings settings = settingsFor(NetworkProtocol::OpenVpnUdp, 1194);
+        settings.password = QStringLiteral("wrong");
+        client.setConnectionSettings(settings);
+        QVERIFY(client.connectToServer());
+        QTRY_VERIFY_WITH_TIMEOUT(log.states.contains(ConnectionState::Error), 60000);
+        const int error = log.states.indexOf(ConnectionState::Error);
+        QCOMPARE(log.texts.at(error), QStringLiteral("Error: Wrong Username/Password"));
+        QVERIFY(log.critical.at(error));
+        QTRY_COMPARE_WITH_TIMEOUT(client.state(), ConnectionState::Disconnected, 30000);
+        QTest::qWait(2000);
+        QVERIFY(!log.states.contains(ConnectionState::Reconnecting));
+    }
+
+    void killedProgramIsACrash()
+    {
+        OpenVpnClient client;
+        StateLog log;
+        record(client, log);
+        client.setConnectionSettings(settingsFor(NetworkProtocol::OpenVpnUdp, 1194));
+        QVERIFY(client.connectToServer());
+        QTRY_COMPARE_WITH_TIMEOUT(client.state(), ConnectionState::Connected, 60000);
+        client.killProcess();
+        QTRY_COMPARE_WITH_TIMEOUT(client.state(), ConnectionState::Reconnecting, 30000);
+        const int disconnected = log.states.lastIndexOf(ConnectionState::Disconnected);
+        QVERIFY(disconnected > 0);
+        QCOMPARE(log.texts.at(disconnected), QStringLiteral("CrashExit"));
+        QVERIFY(log.critical.last());
+    }
+
+    void silentServerTripsTheWatchdog()
+    {
+        OpenVpnClient client;
+        StateLog log;
+        record(client, log);
+        VpnConnectionSettings settings = settingsFor(NetworkProtocol::OpenVpnUdp, 1194);
+        settings.serverAddress = testbed("VELMORA_TESTBED_SILENT_IP");
+        client.setConnectionSettings(settings);
+        QVERIFY(client.connectToServer());
+        QTRY_VERIFY_WITH_TIMEOUT(log.states.contains(ConnectionState::Error), 60000);
+        QCOMPARE(log.texts.at(log.states.indexOf(ConnectionState::Error)), QStringLiteral("Unable to connect to the selected VPN server"));
+        QTRY_COMPARE_WITH_TIMEOUT(client.state(), ConnectionState::Disconnected, 30000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOpenVpnE2e)
+#include "tst_openvpn_e2e.moc"
