@@ -9,4 +9,7 @@ set(sources
   ${CMAKE_CURRENT_LIST_DIR}/openvpn_management.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stunnel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/vpn_client.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wireguard_client.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wireguard_credentials.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wireguard_logger.cpp
 )

@@ -212,7 +212,7 @@ private slots:
         QVERIFY(alice.isValid());
         QCOMPARE(alice.id, quint64(1001));
         QCOMPARE(alice.username, QStringLiteral("alice"));
-        QCOMPARE(alice.keys().ip, QStringLiteral("10.66.0.2/32"));
+        QCOMPARE(alice.keys().ip, QStringLiteral("10.66.0.2"));
         QCOMPARE(alice.keys().serverPublicKey, Deployment::wireGuardServerPublicKey());
 
         QVERIFY(!credentials(QStringLiteral("carol"), QStringLiteral("carol-secret")).isValid());

@@ -17,8 +17,8 @@ private slots:
         QTest::addColumn<bool>("valid");
         QTest::addColumn<quint64>("id");
         QTest::addColumn<QString>("ip");
-        QTest::newRow("active") << QByteArray(R"({"data":{"id":7,"username":"u","status":"Active","wg_ip":"10.66.0.9/32","wg_private_key":"k","wg_public_key":"other"}})")
-                                << true << quint64(7) << "10.66.0.9/32";
+        QTest::newRow("active") << QByteArray(R"({"data":{"id":7,"username":"u","status":"Active","wg_ip":"10.66.0.9","wg_private_key":"k","wg_public_key":"other"}})")
+                                << true << quint64(7) << "10.66.0.9";
         QTest::newRow("id as text") << QByteArray(R"({"data":{"id":"8","status":"Active"}})") << true << quint64(8) << "";
         QTest::newRow("disabled") << QByteArray(R"({"data":{"id":7,"status":"Disabled"}})") << false << quint64(7) << "";
         QTest::newRow("disabled in lower case") << QByteArray(R"({"data":{"id":7,"status":"disabled"}})") << true << quint64(7) << "";

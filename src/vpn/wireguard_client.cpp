@@ -1,0 +1,272 @@
+#include "wireguard_client.h"
+
+#include "wireguard_credentials.h"
+
+#include "app/application_paths.h"
+#include "app/env.h"
+#include "diagnostics/utils.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+const int wireGuardPort = 55888;
+const int maxFileCounter = 99;
+int fileCounter = 1;
+} // namespace
+
+WireGuardClient::WireGuardClient(QObject* parent)
+    : VpnClient(QStringLiteral("wireguard-service"), 62973, parent)
+{
+    setObjectName(QStringLiteral("WireGuardClient"));
+    connect(&vpnProcess, &ServiceProcess::finished, this, &WireGuardClient::onWireGuardProcessFinished);
+    connect(&vpnProcess, &ServiceProcess::started, this, &WireGuardClient::onWireGuardProcessStarted);
+    connect(&tcpServer, &TcpServer::readyRead, this, &WireGuardClient::onReadyReadDataFromManagementInterface);
+    connect(&tcpServer, &TcpServer::socketError, this, &WireGuardClient::onSocketError);
+    connect(&logger, &WireGuardLogger::lineReaded, this, &WireGuardClient::onWireGuardLoggerLineReaded);
+}
+
+WireGuardClient::~WireGuardClient()
+{
+    destroying = true;
+    settings.reconnectOnError = false;
+    if (vpnProcess.state() != 0) {
+        stopTransitionLineTimer();
+        const bool running = isExecutableRunning();
+        stopRequested = true;
+        stop(running);
+    }
+}
+
+QString WireGuardClient::executablePath() const
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/wireguard/bin/%2").arg(Utils::executableName(processName, false));
+}
+
+QString WireGuardClient::configTemplatePath() const
+{
+    return QStringLiteral(":/resources/config/wg-orvanta.conf");
+}
+
+QString WireGuardClient::configText(const WireGuardKeys& keys, const QString& serverAddress, const DnsSettings& dns)
+{
+    if (keys.ip.isEmpty() || keys.privateKey.isEmpty() || keys.serverPublicKey.isEmpty())
+        return QString();
+    const QStringList lines{QStringLiteral("[Interface]"),
+                            QStringLiteral("PrivateKey = %1").arg(keys.privateKey),
+                            QStringLiteral("Address = %1/32").arg(keys.ip),
+                            QStringLiteral("DNS = %1").arg(dns.addresses().join(QLatin1Char(','))),
+                            QString(),
+                            QStringLiteral("[Peer]"),
+                            QStringLiteral("PublicKey = %1").arg(keys.serverPublicKey),
+                            QStringLiteral("AllowedIPs = %1").arg(QStringList{QStringLiteral("0.0.0.0/0")}.join(QLatin1Char(','))),
+                            QStringLiteral("Endpoint = %1:%2").arg(serverAddress).arg(wireGuardPort),
+                            QString()};
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString WireGuardClient::chooseConfigFilePath(const QString& folder)
+{
+    const QString base = (QStringLiteral("wg-") + Environment::brandIdentifier()).left(13);
+    const QString candidate = folder + QLatin1Char('/') + base + QStringLiteral(".conf");
+    if (QFile::exists(candidate))
+        QFile::remove(candidate);
+    if (!QFile::exists(candidate))
+        return candidate;
+    // An old file that cannot be deleted keeps its name; take the next free one.
+    for (; fileCounter < maxFileCounter; ++fileCounter) {
+        const QString numbered = folder + QLatin1Char('/') + base + QStringLiteral("%1.conf").arg(fileCounter);
+        if (!QFile::exists(numbered))
+            return numbered;
+    }
+    return QString();
+}
+
+quint64 WireGuardClient::parseSize(const QString& text)
+{
+    static const QList<QPair<QString, float>> units{{QStringLiteral(" B"), 1.0f},
+                                                   {QStringLiteral(" KiB"), 1024.0f},
+                                                   {QStringLiteral(" MiB"), 1048576.0f},
+                                                   {QStringLiteral(" GiB"), 1073741824.0f},
+                                                   {QStringLiteral(" TiB"), 1099511627776.0f}};
+    for (const auto& unit : units) {
+        if (text.endsWith(unit.first)) {
+            QString number = text;
+            number.remove(unit.first);
+            return quint64(number.toFloat() * unit.second);
+        }
+    }
+    qCritical().noquote() << QStringLiteral("ConnectionStatistics: Parse error, %1").arg(text);
+    return 0;
+}
+
+bool WireGuardClient::prepareConfigFile()
+{
+    const QString text = configText(WireGuardCredentials::current(), settings.serverAddress, settings.effectiveDns());
+    const QString folder = ApplicationPaths::dataPath() + QStringLiteral("/config");
+    Utils::ensureFolder(folder);
+    configPath = chooseConfigFilePath(folder);
+    if (configPath.isEmpty()) {
+        qCritical().noquote() << objectName() + QStringLiteral(": Cannot prepare WireGuard config file");
+        return false;
+    }
+    QFile file(configPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qCritical().noquote() << objectName() + QStringLiteral(": Cannot save WireGuard config file to '%1'").arg(configPath);
+        return false;
+    }
+    QTextStream stream(&file);
+    stream << text;
+    stream.flush();
+    file.close();
+    file.setPermissions(QFileDevice::Permissions());
+    logger.reset();
+    logFilePath = QFileInfo(configPath).absolutePath() + QStringLiteral("/log.bin");
+    return true;
+}
+
+bool WireGuardClient::connectToServer()
+{
+    lastError.clear();
+    disconnectFromServer();
+    if (settings.serverAddress.isEmpty()) {
+        lastError = tr("Server name is empty!");
+        qCritical().noquote() << objectName() + QStringLiteral(": ") + lastError;
+        setState(ConnectionState::Error, lastError, false);
+        return false;
+    }
+    // The address goes into the tunnel configuration: only a plain name or address.
+    if (!isUsableServerAddress(settings.serverAddress)) {
+        lastError = tr("The VPN server address is not valid");
+        qCritical().noquote() << objectName() + QStringLiteral(": ") + lastError;
+        setState(ConnectionState::Error, lastError, false);
+        return false;
+    }
+    if (!QFile::exists(executablePath())) {
+        lastError = QStringLiteral("Executable '%1' does not exists").arg(executablePath());
+        qCritical().noquote() << objectName() + QStringLiteral(": ") + lastError;
+        setState(ConnectionState::Error, lastError, false);
+        return false;
+    }
+    if (startCommunicationServer() && prepareConfigFile()) {
+        runNetworkTool();
+        stopRequested = false;
+        const QStringList arguments{executablePath(), QStringLiteral("--add"), configPath, QStringLiteral("--port"), QString::number(listeningPort)};
+        setState(ConnectionState::Connecting, QString(), false);
+        vpnProcess.start(arguments);
+    }
+    return true;
+}
+
+bool WireGuardClient::sendTerminateSignal()
+{
+    tcpServer.setClosing(true);
+    vpnProcess.start({executablePath(), QStringLiteral("--remove"), configPath});
+    return true;
+}
+
+void WireGuardClient::stop(bool running)
+{
+    if (running) {
+        sendTerminateSignal();
+        setState(ConnectionState::Disconnecting, QString(), false);
+        qInfo().noquote() << objectName() + QStringLiteral(": Stopping Windows service");
+    } else {
+        setState(ConnectionState::Disconnected, QString(), false);
+    }
+}
+
+bool WireGuardClient::disconnectFromServer()
+{
+    stopTransitionLineTimer();
+    const bool running = isExecutableRunning();
+    stopRequested = true;
+    stop(running);
+    return true;
+}
+
+void WireGuardClient::onReadyReadDataFromManagementInterface()
+{
+    while (tcpServer.canReadLine()) {
+        const QString line = tcpServer.readLine().simplified();
+        if (line.isEmpty())
+            continue;
+        checkTransitionLine(line);
+        if (!processManagementLine(line))
+            return;
+    }
+}
+
+bool WireGuardClient::processManagementLine(const QString& line)
+{
+    const QString byteCountPrefix = QStringLiteral(">BYTECOUNT:");
+    if (!line.startsWith(byteCountPrefix))
+        qInfo().noquote() << objectName() + QStringLiteral(": [") + line + QLatin1Char(']');
+
+    if (line.startsWith(QLatin1String(">STATE:CONNECTED"))) {
+        setState(ConnectionState::Connected, QString(), false);
+        logger.setFileName(logFilePath);
+        logger.readAvailable();
+    } else if (line.startsWith(QLatin1String(">STATE:DISCONNECTED"))) {
+        setState(ConnectionState::Disconnected, QString(), false);
+    } else if (line.startsWith(QLatin1String(">STATE:ERROR"))) {
+        const QStringList parts = line.split(QLatin1Char(':'));
+        if (parts.size() == 3)
+            lastError = parts.at(2);
+        setState(ConnectionState::Error, lastError, true);
+    } else if (line.startsWith(byteCountPrefix)) {
+        QString counts = line;
+        counts.remove(byteCountPrefix);
+        const QStringList parts = counts.split(QStringLiteral(", "));
+        if (parts.size() != 2)
+            return false;
+        ByteCount count;
+        count.received = parseSize(parts.at(0));
+        count.sent = parseSize(parts.at(1));
+        updateByteCount(count);
+    }
+    return true;
+}
+
+void WireGuardClient::onSocketError(QAbstractSocket::SocketError socketError)
+{
+    if (socketError == QAbstractSocket::RemoteHostClosedError)
+        setState(ConnectionState::Disconnected, QString(), false);
+}
+
+void WireGuardClient::onWireGuardLoggerLineReaded(const QString&)
+{
+}
+
+void WireGuardClient::onWireGuardProcessStarted()
+{
+    qInfo().noquote() << objectName() + QStringLiteral(": WireGuard process started");
+}
+
+void WireGuardClient::onWireGuardProcessFinished(int exitCode)
+{
+    if (isExecutableRunning()) {
+        qInfo().noquote() << objectName() + QStringLiteral(": Process in running state");
+        return;
+    }
+    qInfo().noquote() << objectName() + QStringLiteral(": Process is finished");
+    configFile.reset();
+    if (connectionState == ConnectionState::Disconnected) {
+        qInfo().noquote() << objectName() + QStringLiteral(": Already in disconnected state");
+        return;
+    }
+    if (destroying)
+        return;
+    qInfo().noquote() << objectName() + QStringLiteral(": Process finished with code: %1").arg(exitCode);
+    if (exitCode != 0)
+        lastError = QStringLiteral("CrashExit");
+    setState(ConnectionState::Disconnected, lastError, false);
+    if (!stopRequested && settings.reconnectOnError) {
+        qInfo().noquote() << objectName() + QStringLiteral(": Reconnecting...");
+        setState(ConnectionState::Reconnecting, QString(), true);
+    }
+}
