@@ -151,11 +151,8 @@ void VpnService::start(const QString& commandLine)
         refuse(name, accessDenied, QStringLiteral("%1 is not an executable file").arg(path));
         return;
     }
-    if (QProcess* old = processNamed(name)) {
-        qInfo().noquote() << QStringLiteral("%1 is still running, killing it first").arg(name);
-        old->kill();
-        old->waitForFinished(5000);
-    }
+    // Several runs may share a name, as on Windows: the WireGuard program's "--remove" run tells
+    // its running "--add" run to stop. Stop and kill reach every run of the name.
     launch(QDir::cleanPath(path), tokens, name);
 }
 
@@ -207,16 +204,18 @@ void VpnService::launch(const QString& path, const QStringList& arguments, const
 
 void VpnService::signalProgram(const QString& name, bool kill)
 {
-    QProcess* process = processNamed(name);
-    if (!process) {
+    const QList<QProcess*> processes = processesNamed(name);
+    if (processes.isEmpty()) {
         qWarning().noquote() << QStringLiteral("No program running under the name '%1'").arg(name);
         return;
     }
-    qInfo().noquote() << QStringLiteral("%1 %2 (pid %3)").arg(kill ? QStringLiteral("Killing") : QStringLiteral("Stopping"), name).arg(running.value(process).pid);
-    if (kill)
-        process->kill();
-    else
-        process->terminate();
+    for (QProcess* process : processes) {
+        qInfo().noquote() << QStringLiteral("%1 %2 (pid %3)").arg(kill ? QStringLiteral("Killing") : QStringLiteral("Stopping"), name).arg(running.value(process).pid);
+        if (kill)
+            process->kill();
+        else
+            process->terminate();
+    }
 }
 
 void VpnService::relayOutput(QProcess* process, bool flush)
@@ -254,11 +253,12 @@ void VpnService::send(const QString& event)
         client->sendTextMessage(frame);
 }
 
-QProcess* VpnService::processNamed(const QString& name) const
+QList<QProcess*> VpnService::processesNamed(const QString& name) const
 {
+    QList<QProcess*> processes;
     for (auto it = running.cbegin(); it != running.cend(); ++it) {
         if (it->name == name)
-            return it.key();
+            processes.append(it.key());
     }
-    return nullptr;
+    return processes;
 }

@@ -41,7 +41,7 @@ private:
     void relayOutput(QProcess* process, bool flush);
     void refuse(const QString& name, int code, const QString& reason);
     void send(const QString& event);
-    QProcess* processNamed(const QString& name) const;
+    QList<QProcess*> processesNamed(const QString& name) const;
 
     QString applicationFolder;
     QWebSocketServer* server;

@@ -290,24 +290,24 @@ private slots:
         QCOMPARE(outputOf(QStringLiteral("echoer")).value(0), QStringLiteral("args:1:x:"));
     }
 
-    void startUnderRunningNameReplacesIt()
+    void runsOfOneNameRunSideBySide()
     {
         const qint64 first = startReady(QStringLiteral("sleeper"));
         QVERIFY(first > 0);
         send(quotedCommand({app(QStringLiteral("sleeper"))}));
-        const Event ended = waitForEvent(QStringLiteral("finished"), QStringLiteral("sleeper"), first);
-        QVERIFY(ended.found);
         QTRY_COMPARE(startedPids.size(), 2);
         qint64 second = -1;
         for (const qint64 pid : qAsConst(startedPids)) {
             if (pid != first)
                 second = pid;
         }
-        // The old program's end is reported before the new one's start.
-        const int endedAt = frames.indexOf(QStringLiteral("finished:%1,%2,sleeper\n").arg(first).arg(128 + SIGKILL));
-        const int startedAt = frames.indexOf(QStringLiteral("started:%1,0,sleeper\n").arg(second));
-        QVERIFY(endedAt >= 0 && startedAt > endedAt);
+        QVERIFY(processAlive(first));
         QVERIFY(processAlive(second));
+
+        // A stop reaches every run of the name.
+        send(QStringLiteral("start: <kill sleeper>"));
+        QVERIFY(waitForEvent(QStringLiteral("finished"), QStringLiteral("sleeper"), first).found);
+        QVERIFY(waitForEvent(QStringLiteral("finished"), QStringLiteral("sleeper"), second).found);
     }
 
     void refused_data()

@@ -1,0 +1,88 @@
+// A real WireGuard tunnel: credentials from the local provider, the WireGuard service stand-in
+// run through the stand-in service, wireguard-go on both ends. Runs inside testbed-run.
+#include "api/network_api.h"
+#include "diagnostics/logger.h"
+#include "local_provider.h"
+#include "message_capture.h"
+#include "program_run.h"
+#include "service/service_controller.h"
+#include "test_environment.h"
+#include "vpn/wireguard_client.h"
+#include "vpn/wireguard_credentials.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestWireGuardE2e : public QObject
+{
+    Q_OBJECT
+
+    TestEnvironment environment;
+    LocalProvider provider;
+    std::unique_ptr<ServiceController> controller;
+
+    static QStringList wireGuardInterfaces()
+    {
+        QStringList names;
+        for (const QString& name : QDir(QStringLiteral("/sys/class/net")).entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot)) {
+            if (QFile::exists(QStringLiteral("/sys/class/net/%1/tun_flags").arg(name)))
+                names.append(name);
+        }
+        return names;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariable("VELMORA_TESTBED_WG_PEER").isEmpty())
+            QSKIP("needs the tunnel testbed (testbed/net/testbed-run)");
+        QCoreApplication::setOrganizationName(QStringLiteral("VPN"));
+        QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+        QVERIFY(Logger::instance()->isInitialized());
+        QVERIFY(provider.start());
+        controller = std::make_unique<ServiceController>(true);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->connectedToService(), 10000);
+    }
+
+    void tunnelCarriesTraffic()
+    {
+        NetworkApi api(nullptr, {provider.host(), provider.host(), provider.host()});
+        QSignalSpy credentials(&api, &NetworkApi::apiRequestWireGuardAccountFinished);
+        api.requestWireGuardAccount(qEnvironmentVariable("VELMORA_TESTBED_USER"), qEnvironmentVariable("VELMORA_TESTBED_PASSWORD"));
+        QVERIFY(credentials.wait(30000));
+        const WireGuardAccount account = credentials.first().first().value<WireGuardAccount>();
+        QVERIFY(account.isValid());
+        WireGuardCredentials::store(account);
+
+        const QStringList before = wireGuardInterfaces();
+        WireGuardClient client;
+        VpnConnectionSettings settings;
+        settings.protocol = NetworkProtocol::WireGuard;
+        settings.serverAddress = qEnvironmentVariable("VELMORA_TESTBED_SERVER_IP");
+        settings.port = 55888;
+        settings.vpnDns = DnsSettings(QStringLiteral("172.16.0.1"));
+        client.setConnectionSettings(settings);
+        QSignalSpy bytes(&client, &VpnClient::byteCountChanged);
+        MessageCapture capture;
+
+        QVERIFY(client.connectToServer());
+        QTRY_COMPARE_WITH_TIMEOUT(client.state(), ConnectionState::Connected, 60000);
+        QCOMPARE(wireGuardInterfaces().count(), before.count() + 1);
+        QVERIFY(!capture.messages(QtInfoMsg).filter(QRegularExpression(QStringLiteral("^WireGuardLogger: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d .+"))).isEmpty());
+
+        const QString peer = qEnvironmentVariable("VELMORA_TESTBED_WG_PEER");
+        QCOMPARE(runProgram(QStringLiteral("ping"), {QStringLiteral("-c"), QStringLiteral("3"), QStringLiteral("-i"), QStringLiteral("0.2"), peer}).exitCode, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(bytes.count() >= 2, 20000);
+        const quint64 received = bytes.last().at(0).toULongLong();
+        QCOMPARE(runProgram(QStringLiteral("ping"), {QStringLiteral("-c"), QStringLiteral("5"), QStringLiteral("-s"), QStringLiteral("1200"), QStringLiteral("-i"), QStringLiteral("0.2"), peer}).exitCode, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(bytes.last().at(0).toULongLong() > received, 20000);
+
+        QVERIFY(client.disconnectFromServer());
+        QTRY_COMPARE_WITH_TIMEOUT(client.state(), ConnectionState::Disconnected, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(wireGuardInterfaces(), before, 10000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWireGuardE2e)
+#include "tst_wireguard_e2e.moc"
