@@ -148,27 +148,44 @@ QJsonDocument parseJson(const QByteArray& data, const QObject* owner)
     return document;
 }
 
-QByteArray programOutput(const QString& program, const QStringList& arguments, QProcess::ProcessChannelMode mode)
+ToolRun runTool(const QString& program, const QStringList& arguments, QProcess::ProcessChannelMode mode)
 {
+    ToolRun run;
     QProcess process;
     process.setProcessChannelMode(mode);
     process.start(program, arguments, QIODevice::ReadWrite);
-    if (!process.waitForStarted(toolTimeoutMs)) {
-        qWarning().noquote() << logPrefix + QStringLiteral("Cannot start '%1': %2").arg(program, process.errorString());
-        return QByteArray();
-    }
+    if (!process.waitForStarted(toolTimeoutMs))
+        return run;
+    run.started = true;
     process.closeWriteChannel();
     if (!process.waitForFinished(toolTimeoutMs)) {
-        qWarning().noquote() << logPrefix + QStringLiteral("'%1' did not finish in %2 ms, stopped").arg(program).arg(toolTimeoutMs);
+        run.timedOut = true;
         process.kill();
         process.waitForFinished(toolTimeoutMs);
+        run.output = process.readAllStandardOutput();
+        return run;
+    }
+    run.finished = process.exitStatus() == QProcess::NormalExit;
+    run.exitCode = process.exitCode();
+    run.output = process.readAllStandardOutput();
+    return run;
+}
+
+QByteArray programOutput(const QString& program, const QStringList& arguments, QProcess::ProcessChannelMode mode)
+{
+    const ToolRun run = runTool(program, arguments, mode);
+    if (!run.started) {
+        qWarning().noquote() << logPrefix + QStringLiteral("Cannot start '%1'").arg(program);
         return QByteArray();
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning().noquote() << logPrefix + QStringLiteral("'%1' failed with exit code %2").arg(program).arg(process.exitCode());
+    if (!run.succeeded()) {
+        if (run.timedOut)
+            qWarning().noquote() << logPrefix + QStringLiteral("'%1' did not finish in %2 ms, stopped").arg(program).arg(toolTimeoutMs);
+        else
+            qWarning().noquote() << logPrefix + QStringLiteral("'%1' failed with exit code %2").arg(program).arg(run.exitCode);
         return QByteArray();
     }
-    return process.readAllStandardOutput();
+    return run.output;
 }
 
 bool isProcessRunning(const QString& programPath)

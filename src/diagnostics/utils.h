@@ -34,7 +34,23 @@ QString flagResourceFor(const QString& countryCode);
 QString jsonFromPairs(const QList<QPair<QString, QString>>& pairs);
 QJsonDocument parseJson(const QByteArray& data, const QObject* owner);
 
-// Runs a tool and waits for it (30 s at most). Empty when the tool cannot start,
+// How a tool run ended: started, ended by itself in time, with this code and output.
+struct ToolRun
+{
+    bool started = false;
+    bool finished = false;
+    bool timedOut = false;
+    int exitCode = -1;
+    QByteArray output;
+
+    bool succeeded() const { return finished && exitCode == 0; }
+};
+
+// Runs a tool with its input closed and waits for it (30 s at most; a hanging tool is killed).
+ToolRun runTool(const QString& program, const QStringList& arguments,
+                QProcess::ProcessChannelMode mode = QProcess::SeparateChannels);
+
+// The output of a tool run; empty (with a warning) when the tool cannot start,
 // hangs, crashes or exits with a non-zero code.
 QByteArray programOutput(const QString& program, const QStringList& arguments,
                          QProcess::ProcessChannelMode mode = QProcess::SeparateChannels);

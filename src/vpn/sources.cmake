@@ -1,5 +1,4 @@
 set(sources
-  ${CMAKE_CURRENT_LIST_DIR}/network_protocol.cpp
   ${CMAKE_CURRENT_LIST_DIR}/protocol_support.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tcp_server.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tcp_connection.cpp
@@ -12,4 +11,5 @@ set(sources
   ${CMAKE_CURRENT_LIST_DIR}/wireguard_client.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wireguard_credentials.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wireguard_logger.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/vpn_interface_info.cpp
 )
