@@ -188,18 +188,5 @@ void OpenVpnClient::onOpenVpnProcessFinished(int exitCode)
 {
     configFile.reset();
     sigTermTimer.stop();
-    if (connectionState == ConnectionState::Disconnected) {
-        qInfo().noquote() << objectName() + QStringLiteral(": Already in disconnected state");
-        return;
-    }
-    if (destroying)
-        return;
-    qInfo().noquote() << objectName() + QStringLiteral(": Process finished with code: %1").arg(exitCode);
-    if (exitCode != 0)
-        lastError = QStringLiteral("CrashExit");
-    setState(ConnectionState::Disconnected, lastError, false);
-    if (!stopRequested && settings.reconnectOnError) {
-        qInfo().noquote() << objectName() + QStringLiteral(": Reconnecting...");
-        setState(ConnectionState::Reconnecting, QString(), true);
-    }
+    reportProgramEnd(exitCode);
 }

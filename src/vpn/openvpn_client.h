@@ -47,7 +47,6 @@ private:
 
     const QString exitingStateText = QStringLiteral("EXITING,SIGTERM");
     const QString managementLogPrefix = QStringLiteral("Management: ");
-    QString lastError;
     QString assignedIp;
     QTimer sigTermTimer;
     Stunnel* stunnel;

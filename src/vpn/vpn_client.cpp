@@ -90,6 +90,24 @@ bool VpnClient::isExecutableRunning() const
     return Utils::isProcessRunning(executablePath());
 }
 
+void VpnClient::reportProgramEnd(int exitCode)
+{
+    if (connectionState == ConnectionState::Disconnected) {
+        qInfo().noquote() << objectName() + QStringLiteral(": Already in disconnected state");
+        return;
+    }
+    if (destroying)
+        return;
+    qInfo().noquote() << objectName() + QStringLiteral(": Process finished with code: %1").arg(exitCode);
+    if (exitCode != 0)
+        lastError = QStringLiteral("CrashExit");
+    setState(ConnectionState::Disconnected, lastError, false);
+    if (!stopRequested && settings.reconnectOnError) {
+        qInfo().noquote() << objectName() + QStringLiteral(": Reconnecting...");
+        setState(ConnectionState::Reconnecting, QString(), true);
+    }
+}
+
 void VpnClient::insertAdditionalData(const QStringList& lines, QString& text)
 {
     QString block;

@@ -62,8 +62,11 @@ protected:
     void runNetworkTool();
     QString vpnLogFilePath() const;
     bool isExecutableRunning() const;
+    // After the tunnel program ended: Disconnected with the last error, then Reconnecting when allowed.
+    void reportProgramEnd(int exitCode);
 
     QString processName;
+    QString lastError;
     TcpServer tcpServer;
     VpnProcess vpnProcess;
     bool destroying = false;

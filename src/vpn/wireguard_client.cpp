@@ -255,18 +255,5 @@ void WireGuardClient::onWireGuardProcessFinished(int exitCode)
     }
     qInfo().noquote() << objectName() + QStringLiteral(": Process is finished");
     configFile.reset();
-    if (connectionState == ConnectionState::Disconnected) {
-        qInfo().noquote() << objectName() + QStringLiteral(": Already in disconnected state");
-        return;
-    }
-    if (destroying)
-        return;
-    qInfo().noquote() << objectName() + QStringLiteral(": Process finished with code: %1").arg(exitCode);
-    if (exitCode != 0)
-        lastError = QStringLiteral("CrashExit");
-    setState(ConnectionState::Disconnected, lastError, false);
-    if (!stopRequested && settings.reconnectOnError) {
-        qInfo().noquote() << objectName() + QStringLiteral(": Reconnecting...");
-        setState(ConnectionState::Reconnecting, QString(), true);
-    }
+    reportProgramEnd(exitCode);
 }

@@ -44,7 +44,6 @@ private:
     bool processManagementLine(const QString& line);
     void stop(bool running);
 
-    QString lastError;
     QString configPath;
     QString logFilePath;
     WireGuardLogger logger;

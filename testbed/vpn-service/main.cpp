@@ -9,37 +9,13 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QSocketNotifier>
+
+#include "termination_signals.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <sys/socket.h>
 #include <unistd.h>
-
-namespace {
-
-int signalSocket[2] = {-1, -1};
-
-void onTerminationSignal(int)
-{
-    const char byte = 1;
-    const ssize_t written = ::write(signalSocket[1], &byte, 1);
-    (void)written;
-}
-
-bool installTerminationHandler()
-{
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSocket) != 0)
-        return false;
-    struct sigaction action = {};
-    action.sa_handler = onTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    return ::sigaction(SIGTERM, &action, nullptr) == 0 && ::sigaction(SIGINT, &action, nullptr) == 0;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -76,12 +52,11 @@ int main(int argc, char** argv)
         qCritical().noquote() << QStringLiteral("Bad port '%1' or application folder '%2'").arg(parser.value(portOption), folder);
         return 2;
     }
-    if (!installTerminationHandler()) {
+    if (!TerminationSignals::install({SIGTERM, SIGINT})) {
         qCritical().noquote() << QStringLiteral("Cannot install the signal handlers");
         return 1;
     }
-    QSocketNotifier notifier(signalSocket[0], QSocketNotifier::Read);
-    QObject::connect(&notifier, &QSocketNotifier::activated, &app, [&app] {
+    QObject::connect(TerminationSignals::instance(), &TerminationSignals::received, &app, [&app] {
         qInfo().noquote() << QStringLiteral("Termination requested");
         app.quit();
     });

@@ -2,6 +2,7 @@
 // Stands in for the WireGuard tunnel service program: --add runs the tunnel of <conf> until SIGTERM
 // or until the management connection on 127.0.0.1:<n> closes; --remove stops the instance of <conf>.
 
+#include "termination_signals.h"
 #include "tunnel.h"
 
 #include <QCommandLineParser>
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSocketNotifier>
 #include <QThread>
 
 #include <csignal>
@@ -18,31 +18,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/prctl.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
-int signalSocket[2] = {-1, -1};
-
-void onTerminationSignal(int)
-{
-    const char byte = 1;
-    const ssize_t written = ::write(signalSocket[1], &byte, 1);
-    (void)written;
-}
-
-bool installTerminationHandler()
-{
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSocket) != 0)
-        return false;
-    struct sigaction action = {};
-    action.sa_handler = onTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    return ::sigaction(SIGTERM, &action, nullptr) == 0 && ::sigaction(SIGINT, &action, nullptr) == 0
-        && ::sigaction(SIGHUP, &action, nullptr) == 0;
-}
 
 // Alive and not a zombie waiting for its parent.
 bool running(pid_t pid)
@@ -132,19 +111,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: wireguard-service --add <conf> --port <n> | --remove <conf>\n");
         return 2;
     }
-    if (!installTerminationHandler()) {
+    if (!TerminationSignals::install({SIGTERM, SIGINT, SIGHUP})) {
         std::fprintf(stderr, "wireguard-service: cannot install the signal handler\n");
         return 1;
     }
 
     Tunnel tunnel(parser.value(addOption), quint16(port));
-    QSocketNotifier notifier(signalSocket[0], QSocketNotifier::Read);
-    QObject::connect(&notifier, &QSocketNotifier::activated, &tunnel, [&tunnel] {
-        char byte;
-        const ssize_t got = ::read(signalSocket[0], &byte, 1);
-        (void)got;
-        tunnel.stop();
-    });
+    QObject::connect(TerminationSignals::instance(), &TerminationSignals::received, &tunnel, [&tunnel] { tunnel.stop(); });
     if (!tunnel.connectManagement()) {
         std::fprintf(stderr, "wireguard-service: cannot connect to the management port %u\n", port);
         return 1;
