@@ -1,0 +1,69 @@
+#include "multi_ping.h"
+
+#include "ping_win.h"
+
+#include <algorithm>
+
+namespace {
+const int echoLimitMs = 1000;
+const uint failedValue = 100000;
+} // namespace
+
+MultiPing::MultiPing(QObject* parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("MultiPing"));
+}
+
+MultiPing::~MultiPing()
+{
+    // Probes have no parent; a reply still on its way finds its PingWin gone and is dropped.
+    for (const auto& probe : probes)
+        delete probe.second;
+}
+
+uint MultiPing::recordedValue(bool success, uint value)
+{
+    return success ? value : failedValue;
+}
+
+void MultiPing::sendRequest(QStringList list)
+{
+    results.clear();
+    for (const QString& ip : qAsConst(list))
+        sendRequest(ip);
+}
+
+void MultiPing::sendRequest(QString ip)
+{
+    auto* probe = new PingWin;
+    connect(probe, &PingWin::finished, this, &MultiPing::onPingFinished);
+    probes.emplace_back(ip, probe);
+    probe->ping(ip, echoLimitMs);
+}
+
+void MultiPing::onPingFinished(bool success, uint value)
+{
+    const QObject* finishedProbe = sender();
+    const auto entry = std::find_if(probes.begin(), probes.end(),
+                                    [finishedProbe](const QPair<QString, PingWin*>& probe) { return probe.second == finishedProbe; });
+    if (entry == probes.end())
+        return;
+    const QString ip = entry->first;
+    PingWin* probe = entry->second;
+    // Out of the list before anything is emitted: receivers may start the next batch.
+    probes.erase(entry);
+    probe->deleteLater();
+
+    const uint recorded = recordedValue(success, value);
+    pending.emplace_back(recorded, ip);
+    results.append(ip + QLatin1Char(':') + QString::number(recorded));
+    if (!probes.empty())
+        return;
+
+    auto sorted = std::move(pending);
+    pending.clear();
+    std::sort(sorted.begin(), sorted.end());
+    for (const auto& item : sorted)
+        emit requestFinished(item.second, ushort(item.first));
+    emit lastRequestFinished(results);
+}

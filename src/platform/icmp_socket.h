@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+
+#include <functional>
+#include <map>
+
+class QSocketNotifier;
+class QTimer;
+
+// ICMP echo requests over one raw socket shared by the whole process.
+// Lives on the GUI thread and reports there; every request reports exactly once.
+class IcmpEcho : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Numbered like the IP_STATUS values the callers already know.
+    enum Status {
+        Success = 0,
+        DestinationNetUnreachable = 11002,
+        DestinationHostUnreachable = 11003,
+        TimedOut = 11010,
+        TtlExpired = 11013,
+        GeneralFailure = 11050,
+    };
+    // rttMs is whole milliseconds on Success, -1 otherwise.
+    using Callback = std::function<void(int rttMs, int status)>;
+
+    // Created on first use as a child of the application object.
+    static IcmpEcho* instance();
+    ~IcmpEcho() override;
+
+    // address in network byte order (as inet_addr gives it). done never runs from inside send().
+    void send(quint32 address, int timeoutMs, Callback done);
+
+private:
+    struct Request
+    {
+        quint32 address = 0;
+        Callback done;
+        QElapsedTimer started;
+        std::multimap<qint64, quint16>::iterator deadline;
+    };
+
+    explicit IcmpEcho(QObject* parent);
+    bool open();
+    void failLater(Callback done, int status);
+    void readReplies();
+    void handlePacket(const unsigned char* data, int size, quint32 source);
+    void finish(std::map<quint16, Request>::iterator request, int rttMs, int status);
+    void expire();
+    void armTimer();
+
+    int fd = -1;
+    int openError = 0;
+    quint16 identifier = 0;
+    quint16 nextSequence = 0;
+    QSocketNotifier* notifier = nullptr;
+    QTimer* timer = nullptr;
+    QElapsedTimer clock;
+    std::map<quint16, Request> requests;
+    std::multimap<qint64, quint16> deadlines;
+};
