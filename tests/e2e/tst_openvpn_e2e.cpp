@@ -123,19 +123,36 @@ private slots:
     void tcp() { connectAndDisconnect(NetworkProtocol::OpenVpnTcp, 1194, testbed("VELMORA_TESTBED_TCP_TUNNEL_PEER"), false); }
     void stealth() { connectAndDisconnect(NetworkProtocol::Stealth, 443, testbed("VELMORA_TESTBED_TCP_TUNNEL_PEER"), false); }
 
-    void wrongPassword()
+    void attemptEndsInError_data()
     {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("critical");
+        QTest::newRow("wrong password") << testbed("VELMORA_TESTBED_SERVER_IP") << "wrong" << "Error: Wrong Username/Password" << true;
+        QTest::newRow("silent server") << testbed("VELMORA_TESTBED_SILENT_IP") << testbed("VELMORA_TESTBED_PASSWORD")
+                                       << "Unable to connect to the selected VPN server" << false;
+    }
+
+    // Neither a rejected password nor the watchdog leads to a reconnection.
+    void attemptEndsInError()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, password);
+        QFETCH(QString, error);
+        QFETCH(bool, critical);
         OpenVpnClient client;
         StateLog log;
         record(client, log);
         VpnConnectionSettings settings = settingsFor(NetworkProtocol::OpenVpnUdp, 1194);
-        settings.password = QStringLiteral("wrong");
+        settings.serverAddress = server;
+        settings.password = password;
         client.setConnectionSettings(settings);
         QVERIFY(client.connectToServer());
         QTRY_VERIFY_WITH_TIMEOUT(log.states.contains(ConnectionState::Error), 60000);
-        const int error = log.states.indexOf(ConnectionState::Error);
-        QCOMPARE(log.texts.at(error), QStringLiteral("Error: Wrong Username/Password"));
-        QVERIFY(log.critical.at(error));
+        const int at = log.states.indexOf(ConnectionState::Error);
+        QCOMPARE(log.texts.at(at), error);
+        QCOMPARE(log.critical.at(at), critical);
         QTRY_COMPARE_WITH_TIMEOUT(client.state(), ConnectionState::Disconnected, 30000);
         QTest::qWait(2000);
         QVERIFY(!log.states.contains(ConnectionState::Reconnecting));
@@ -155,20 +172,6 @@ private slots:
         QVERIFY(disconnected > 0);
         QCOMPARE(log.texts.at(disconnected), QStringLiteral("CrashExit"));
         QVERIFY(log.critical.last());
-    }
-
-    void silentServerTripsTheWatchdog()
-    {
-        OpenVpnClient client;
-        StateLog log;
-        record(client, log);
-        VpnConnectionSettings settings = settingsFor(NetworkProtocol::OpenVpnUdp, 1194);
-        settings.serverAddress = testbed("VELMORA_TESTBED_SILENT_IP");
-        client.setConnectionSettings(settings);
-        QVERIFY(client.connectToServer());
-        QTRY_VERIFY_WITH_TIMEOUT(log.states.contains(ConnectionState::Error), 60000);
-        QCOMPARE(log.texts.at(log.states.indexOf(ConnectionState::Error)), QStringLiteral("Unable to connect to the selected VPN server"));
-        QTRY_COMPARE_WITH_TIMEOUT(client.state(), ConnectionState::Disconnected, 30000);
     }
 };
 
