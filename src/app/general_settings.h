@@ -5,6 +5,7 @@
 
 #include "api/server.h"
 #include "service/dns_settings.h"
+#include "vpn/vpn_interface_info.h"
 
 #include <QObject>
 #include <QSettings>
@@ -137,6 +138,9 @@ public:
     void clearCredentials();
     void resetToDefaults();
     bool exportSettings(const QString& filePath);
+    // The usable tunnel adapters found at start.
+    void setAdapters(const QVector<VpnInterface>& value) { tunnelAdapters = value; }
+    QVector<VpnInterface> adapters() const { return tunnelAdapters; }
 
     // A stored server choice is a server name, a country code or an address; anything else is dropped.
     static bool isUsableServerId(const QString& serverId);
@@ -216,4 +220,5 @@ private:
     DnsSettings customDns;
     QStringList favoriteNames;
     QUrl lastOpenedUrl;
+    QVector<VpnInterface> tunnelAdapters;
 };
