@@ -1,0 +1,472 @@
+#include "vpn_core.h"
+
+#include "api/network_api.h"
+#include "app/env.h"
+#include "app/general_settings.h"
+#include "diagnostics/utils.h"
+#include "vpn/openvpn_client.h"
+#include "vpn/port_checker.h"
+#include "vpn/protocol_support.h"
+#include "vpn/wireguard_client.h"
+#include "vpn/wireguard_credentials.h"
+
+#include <QDebug>
+
+VpnCore::VpnCore(QObject* parent)
+    : QObject(parent)
+    , homeLocation(new Location(this))
+    , currentLocation(new Location(this))
+    , dnsProcess(QStringLiteral("dns"))
+    , settings(GeneralSettings::instance())
+{
+    setObjectName(QStringLiteral("VpnCore"));
+    qRegisterMetaType<ConnectionState::Id>();
+    qRegisterMetaType<DnsSettings>();
+    currentIpInfoText = tr("Updating...");
+    autoReconnectionOnError = settings->autoReconnectionOnError();
+    clock = [] { return QDateTime::currentDateTime(); };
+    clientFactory = [](NetworkProtocol::Value protocol, QObject* owner) -> VpnClient* {
+        if (protocol == NetworkProtocol::WireGuard)
+            return new WireGuardClient(owner);
+        return new OpenVpnClient(owner);
+    };
+
+    onlineActivityTimer.setInterval(100);
+    connect(&onlineActivityTimer, &QTimer::timeout, this, &VpnCore::onOnlineActivityTimerEvent);
+    currentIpTimer.setSingleShot(true);
+    connect(&currentIpTimer, &QTimer::timeout, this, &VpnCore::onRequestCurrentIpAddressTimerEvent);
+    connect(&dnsProcess, &ServiceProcess::finished, this, &VpnCore::onDnsProcessFinished);
+    connect(&killSwitch, &KillSwitch::killSwitchFinished, this, &VpnCore::onKillSwitchFinished);
+}
+
+VpnCore::~VpnCore()
+{
+    if (connectionState != ConnectionState::Disconnected)
+        disconnectFromVpn();
+    switchProtectionOff();
+    delete portChecker;
+}
+
+void VpnCore::setNetworkApi(NetworkApi* api)
+{
+    networkApi = api;
+    connect(api, &NetworkApi::requestCurrentIpAddressFinished, this, &VpnCore::onRequestCurrentIpAddressFinished);
+    connect(api, &NetworkApi::requestServerListFinished, this, &VpnCore::onRequestServerListFinished);
+    connect(api, &NetworkApi::apiRequestWireGuardAccountFinished, this, &VpnCore::onApiRequestWireGuardAccountFinished);
+}
+
+bool VpnCore::isActive() const
+{
+    switch (connectionState) {
+    case ConnectionState::Preparing:
+    case ConnectionState::Connecting:
+    case ConnectionState::Connected:
+    case ConnectionState::Reconnecting:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void VpnCore::leave()
+{
+    if (connectionState != ConnectionState::Disconnected)
+        disconnectFromVpn();
+}
+
+void VpnCore::onAssignedInternalIp(const QString& ip)
+{
+    assignedInternalIp = ip;
+}
+
+void VpnCore::onByteCountChanged(quint64 received, quint64 sent)
+{
+    if (connectionState != ConnectionState::Connected)
+        return;
+    downloaded.setBytes(received);
+    uploaded.setBytes(sent);
+    emit downloadedChanged(&downloaded);
+    emit uploadedChanged(&uploaded);
+}
+
+void VpnCore::onDnsProcessFinished(int state)
+{
+    Q_UNUSED(state)
+}
+
+void VpnCore::onDnsServerAddressesPushed(const DnsSettings& m_dnsVpnSettingsIpv4, const DnsSettings& m_dnsVpnSettingsIpv6)
+{
+    vpnDnsIpv4 = m_dnsVpnSettingsIpv4;
+    vpnDnsIpv6 = m_dnsVpnSettingsIpv6;
+}
+
+void VpnCore::onKillSwitchFinished(bool ok)
+{
+    Q_UNUSED(ok)
+}
+
+bool VpnCore::killSwitchUsable() const
+{
+    return settings->killswitchEnabled() && (!vpnClient || vpnClient->killSwitchSupported());
+}
+
+void VpnCore::reportConnectFailure(VpnError error, const QString& text, bool log)
+{
+    if (log)
+        qWarning().noquote() << objectName() + QStringLiteral(": ") + text;
+    emit vpnConnectionErrorChanged(error);
+    emit vpnConnectionErrorTextChanged(text);
+    // An automatic reconnection that cannot start leaves nothing to wait for.
+    if (connectionState == ConnectionState::Reconnecting) {
+        connectionState = ConnectionState::Disconnected;
+        emit connectionStateChanged(connectionState);
+    }
+    // Protection kept for a reconnection that cannot start now: the traffic stays blocked.
+    if (keepProtection && killSwitch.isEnabled()) {
+        keepProtection = false;
+        emit killSwitchEventActivated();
+    }
+}
+
+void VpnCore::connectToVpn()
+{
+    reconnectPending = false;
+    stopRequested = false;
+    if (!keepProtection)
+        switchProtectionOff();
+    vpnConnectionErrorText.clear();
+    emit vpnConnectionErrorTextChanged(vpnConnectionErrorText);
+
+    const auto protocol = NetworkProtocol::Value(settings->networkProtocol());
+    if (protocol == NetworkProtocol::WireGuard) {
+        const ProtocolSupportSet& support = ProtocolSupportSet::instance();
+        if (!support.wireGuardSupported()) {
+            reportConnectFailure(WireGuardUnsupported, support.errorText(), false);
+            return;
+        }
+        if (!WireGuardCredentials::isPresent()) {
+            reportConnectFailure(WireGuardAuthMissing, QStringLiteral("Auth data is empty"), false);
+            return;
+        }
+    }
+    if (!settings->vaildCredentials()) {
+        vpnConnectionErrorText = tr("Username or password is empty!");
+        reportConnectFailure(CredentialsMissing, vpnConnectionErrorText, true);
+        return;
+    }
+    if (serverIp.isEmpty()) {
+        vpnConnectionErrorText = tr("VPN server IP is empty!");
+        reportConnectFailure(ServerAddressMissing, vpnConnectionErrorText, true);
+        return;
+    }
+    keepProtection = false;
+
+    qInfo().noquote() << objectName()
+            + QStringLiteral(": Connect to VPN, server '%1:%2 - %3', reconnection on error: '%4', protection: '%5'")
+                  .arg(serverIp, settings->portText(), networkProtocolName(protocol, false),
+                       Utils::boolText(autoReconnectionOnError), Utils::boolText(killSwitchUsable()));
+
+    // Adapters still on the tunnel's servers would hand those in as the user's own.
+    if (dnsManager.isTunnelDnsActive())
+        qWarning().noquote() << objectName() + QStringLiteral(": Tunnel DNS still set, keeping the user DNS entries held");
+    else
+        userDns = dnsManager.userDnsEntries();
+    qInfo().noquote() << objectName() + QStringLiteral(": User DNS: (%1)").arg(userDns.join(QStringLiteral(", ")));
+
+    delete portChecker;
+    portChecker = nullptr;
+    if (settings->isAutomaticPort()) {
+        portChecker = new PortChecker(serverIp, settings->tcpPorts(), 20);
+        connect(portChecker, &PortChecker::portIsAvailable, this, [this](quint16 port) { onPortIsAvailable(port); });
+        connect(portChecker, &PortChecker::timeout, this, &VpnCore::onPortCheckerTimeout);
+        portChecker->start(true);
+        onVpnConnectionStateChanged(ConnectionState::Preparing, QString(), false, QString());
+    } else {
+        startTunnel(settings->port());
+    }
+}
+
+void VpnCore::startTunnel(quint16 port)
+{
+    const auto protocol = NetworkProtocol::Value(settings->networkProtocol());
+    dnsSwitchingEnabled = protocol != NetworkProtocol::WireGuard;
+    VpnClient* client = clientFactory(protocol, this);
+    connect(client, &VpnClient::byteCountChanged, this, &VpnCore::onByteCountChanged);
+    connect(client, &VpnClient::assignedInternalIp, this, &VpnCore::onAssignedInternalIp);
+    connect(client, &VpnClient::connectionStateChanged, this, &VpnCore::onVpnConnectionStateChanged);
+    connect(client, &VpnClient::dnsServerAddressesPushed, this, &VpnCore::onDnsServerAddressesPushed);
+    vpnClient.reset(client);
+
+    VpnConnectionSettings connection;
+    connection.userName = settings->userName();
+    connection.password = settings->password();
+    connection.serverAddress = serverIp;
+    connection.protocol = protocol;
+    connection.port = port;
+    connection.reconnectOnError = settings->autoReconnectionOnError();
+    connection.ipv6Enabled = settings->ipv6Enabled();
+    connection.userDns = settings->userDnsSettings();
+    client->setConnectionSettings(connection);
+    client->connectToServer();
+}
+
+void VpnCore::onPortIsAvailable(ushort port)
+{
+    if (portChecker) {
+        portChecker->deleteLater();
+        portChecker = nullptr;
+    }
+    startTunnel(port);
+}
+
+void VpnCore::onPortCheckerTimeout()
+{
+    if (portChecker) {
+        portChecker->deleteLater();
+        portChecker = nullptr;
+    }
+    onVpnConnectionStateChanged(ConnectionState::Error, QStringLiteral("CantFindPorts"), true,
+                                tr("There are no ports for this connection"));
+}
+
+void VpnCore::disconnectFromVpn()
+{
+    stopRequested = true;
+    reconnectPending = false;
+    keepProtection = false;
+    if (connectionState == ConnectionState::Preparing) {
+        if (portChecker) {
+            portChecker->deleteLater();
+            portChecker = nullptr;
+        }
+        onVpnConnectionStateChanged(ConnectionState::Disconnected, QStringLiteral("FastDown"), true, QString());
+        return;
+    }
+    qInfo().noquote() << objectName() + QStringLiteral(": Disconnect from VPN");
+    if (vpnClient)
+        vpnClient->disconnectFromServer();
+}
+
+void VpnCore::onVpnConnectionStateChanged(ConnectionState::Id connectionStateId, const QString& additionalData, bool critical,
+                                          const QString& errorDescription)
+{
+    if (connectionStateId == connectionState) {
+        qInfo().noquote() << objectName() + QStringLiteral(": Already in %1 state").arg(connectionStateName(connectionStateId, true));
+        return;
+    }
+    // The clients report Reconnecting after every unexpected end; only a decided reconnection counts.
+    if (connectionStateId == ConnectionState::Reconnecting && !reconnectPending) {
+        qInfo().noquote() << objectName() + QStringLiteral(": No reconnection pending, staying in %1 state")
+                                                .arg(connectionStateName(connectionState, true));
+        return;
+    }
+    connectionState = connectionStateId;
+    if (!errorDescription.isEmpty())
+        qCritical().noquote() << objectName()
+                + QStringLiteral(": State set to %1%2")
+                      .arg(connectionStateName(connectionStateId, true), QStringLiteral(", error text: '%1'").arg(additionalData));
+    else
+        qInfo().noquote() << objectName() + QStringLiteral(": ") + Utils::banner(connectionStateName(connectionStateId, false));
+
+    currentIpInfoText = connectionStateText(connectionStateId);
+    emit currentIpInfoTextChanged(currentIpInfoText);
+
+    switch (connectionStateId) {
+    case ConnectionState::Disconnected:
+        handleDown(additionalData, critical);
+        break;
+    case ConnectionState::Connecting:
+    case ConnectionState::Disconnecting:
+        showLocation(Location());
+        break;
+    case ConnectionState::Connected:
+        handleUp();
+        break;
+    case ConnectionState::Error:
+        handleDown(additionalData, critical);
+        vpnConnectionErrorText = errorDescription;
+        emit vpnConnectionErrorTextChanged(vpnConnectionErrorText);
+        break;
+    case ConnectionState::Unknown:
+        handleDown(QString(), false);
+        break;
+    case ConnectionState::Preparing:
+    case ConnectionState::Reconnecting:
+        break;
+    }
+    emit connectionStateChanged(connectionStateId);
+}
+
+void VpnCore::handleUp()
+{
+    reconnectAttempts = 0;
+    vpnConnected = true;
+    showLocation(Location());
+    emit currentLocationChanged(currentLocation);
+    emit vpnConnectedChanged(true);
+
+    connectedSince = clock();
+    onlineActivityTimer.start();
+    updateOnlineTime();
+
+    if (settings->killswitchEnabled() && vpnClient && vpnClient->killSwitchSupported()) {
+        statusSettings.setKillswitchActivated(true);
+        killSwitch.enable(assignedInternalIp, serverIp, settings->allowAccessToLocalDevices());
+    }
+    if (dnsSwitchingEnabled) {
+        DnsSettings ipv4 = vpnDnsIpv4;
+        DnsSettings ipv6 = vpnDnsIpv6;
+        // A server that pushes nothing still has the tunnel's own resolvers; empty lists would leave no DNS.
+        if (ipv4.addresses().isEmpty() && ipv6.addresses().isEmpty()) {
+            ipv4 = DnsSettings(Environment::defaultDnsIpv4());
+            ipv6 = DnsSettings(Environment::defaultDnsIpv6());
+        }
+        statusSettings.setDnsActivated(true);
+        dnsProcess.start(QStringList{DnsManager::dnsProgramPath(), QStringLiteral("vpn")} + dnsManager.vpnDnsEntries(ipv4, ipv6));
+    }
+    currentIpTimer.start(1000);
+}
+
+void VpnCore::handleDown(const QString& reason, bool critical)
+{
+    connectedSince = clock();
+    onlineActivityTimer.stop();
+    updateOnlineTime();
+
+    if (critical && reason == QLatin1String("CantFindPorts")) {
+        onVpnConnectionStateChanged(ConnectionState::Disconnected, QStringLiteral("FastDown"), true, QString());
+        return;
+    }
+
+    vpnDnsIpv4 = DnsSettings();
+    vpnDnsIpv6 = DnsSettings();
+    assignedInternalIp.clear();
+    vpnConnected = false;
+    downloaded.setBytes(0);
+    uploaded.setBytes(0);
+    vpnOnlineTime = QStringLiteral("00:00:00");
+    showLocation(Location());
+    emit vpnConnectedChanged(false);
+    emit downloadedChanged(&downloaded);
+    emit uploadedChanged(&uploaded);
+    connectionState = ConnectionState::Disconnected;
+
+    if (critical && reason == QLatin1String("FastDown")) {
+        onRequestCurrentIpAddressFinished(*homeLocation);
+        if (reconnectAfterDisconnect) {
+            reconnectAfterDisconnect = false;
+            connectLater();
+        }
+        return;
+    }
+
+    const bool unexpected = !stopRequested;
+    stopRequested = false;
+    if (!unexpected)
+        switchProtectionOff();
+
+    bool reconnect = false;
+    if (reason == QLatin1String("CrashExit")) {
+        if (critical) {
+            if (autoReconnectionOnError)
+                qCritical().noquote() << objectName() + QStringLiteral(": Critical error, reconnection is not allowed now!");
+        } else if (autoReconnectionOnError) {
+            ++reconnectAttempts;
+            if (reconnectAttempts >= 4) {
+                qCritical().noquote() << objectName() + QStringLiteral(": Can't reconnect after 3 attempts...");
+                reconnectAttempts = 0;
+            } else {
+                qInfo().noquote() << objectName() + QStringLiteral(": Going to reconnection...%1").arg(reconnectAttempts);
+                emit vpnConnectionErrorTextChanged(tr("Auto reconnection"));
+                reconnect = true;
+            }
+        }
+    }
+
+    qInfo().noquote() << objectName() + QStringLiteral(": VPN connection is OFF");
+    statusSettings.setDnsActivated(false);
+    if (dnsSwitchingEnabled)
+        dnsProcess.start(QStringList{DnsManager::dnsProgramPath(), QStringLiteral("user")} + userDns);
+
+    onRequestCurrentIpAddressFinished(*homeLocation);
+
+    if (reconnectAfterDisconnect) {
+        reconnectAfterDisconnect = false;
+        switchProtectionOff();
+        connectLater();
+    } else if (reconnect) {
+        // The tunnel ended by itself: traffic stays blocked until the same server is reached again.
+        keepProtection = killSwitch.isEnabled();
+        reconnectPending = true;
+        connectLater();
+    } else {
+        if (unexpected && killSwitch.isEnabled()) {
+            qWarning().noquote() << objectName() + QStringLiteral(": ") + tr("Kill switch event!");
+            emit killSwitchEventActivated();
+        }
+        currentIpTimer.start(1000);
+    }
+}
+
+void VpnCore::connectLater()
+{
+    QTimer::singleShot(reconnectDelay, this, &VpnCore::connectToVpn);
+}
+
+QString VpnCore::onlineTimeText(const QDateTime& since, const QDateTime& now)
+{
+    const qint64 s = since.secsTo(now);
+    if (s <= 0)
+        return QStringLiteral("00:00:00");
+    const QLatin1Char zero('0');
+    return QStringLiteral("%1:%2:%3")
+        .arg(s / 3600, 2, 10, zero)
+        .arg((s / 60) % 60, 2, 10, zero)
+        .arg(s % 60, 2, 10, zero);
+}
+
+void VpnCore::updateOnlineTime()
+{
+    vpnOnlineTime = onlineTimeText(connectedSince, clock());
+    emit vpnOnlineTimeChanged(vpnOnlineTime);
+}
+
+void VpnCore::onOnlineActivityTimerEvent()
+{
+    updateOnlineTime();
+}
+
+void VpnCore::requestCurrentIpAddress(int timeoutMSec)
+{
+    currentIpTimer.start(timeoutMSec);
+}
+
+void VpnCore::onRequestCurrentIpAddressTimerEvent()
+{
+    if (networkApi)
+        networkApi->requestCurrentIpAddress();
+}
+
+void VpnCore::onUserLogged(bool logged)
+{
+    userLoggedIn = logged;
+    // Signed out with nothing up: no tunnel will come back to lift a held block.
+    if (!logged && connectionState == ConnectionState::Disconnected)
+        disableKillSwitch();
+    if (autoConnect && !serverIp.isEmpty() && !Environment::classicView()) {
+        qInfo().noquote() << objectName() + QStringLiteral(": User logged-in");
+        startAutoConnection();
+    }
+}
+
+void VpnCore::onWaitingWhenLogged()
+{
+    startAutoConnection();
+}
+
+void VpnCore::startAutoConnection()
+{
+    qInfo().noquote() << objectName() + QStringLiteral(": Start auto connection");
+    autoConnect = false;
+    connectToVpn();
+}

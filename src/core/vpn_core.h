@@ -1,0 +1,191 @@
+#pragma once
+
+#include "connection_state.h"
+
+#include "api/server.h"
+#include "api/wireguard_account.h"
+#include "app/status_settings.h"
+#include "locations/location.h"
+#include "service/dns_manager.h"
+#include "service/dns_settings.h"
+#include "service/kill_switch.h"
+#include "service/service_process.h"
+#include "theme/speed_info.h"
+#include "vpn/network_protocol.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class GeneralSettings;
+class NetworkApi;
+class PortChecker;
+class VpnClient;
+
+// Decides when a tunnel is started, stopped and started again, switches protection and DNS
+// around it, and holds everything the pages show about the connection ("vpnCore" in QML).
+class VpnCore : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(SpeedInfo* downloaded READ downloadedInfo NOTIFY downloadedChanged)
+    Q_PROPERTY(SpeedInfo* uploaded READ uploadedInfo NOTIFY uploadedChanged)
+    Q_PROPERTY(Location* currentLocation READ location NOTIFY currentLocationChanged)
+    Q_PROPERTY(ConnectionState::Id connectionState READ state NOTIFY connectionStateChanged)
+    Q_PROPERTY(QString currentIpInfoText READ ipInfoText NOTIFY currentIpInfoTextChanged)
+    Q_PROPERTY(QString vpnConnectionErrorText READ errorText NOTIFY vpnConnectionErrorTextChanged)
+    Q_PROPERTY(QString vpnOnlineTime READ onlineTime NOTIFY vpnOnlineTimeChanged)
+    Q_PROPERTY(bool vpnConnected READ isVpnConnected NOTIFY vpnConnectedChanged)
+
+public:
+    enum VpnError {
+        ServerAddressMissing = 0,
+        CredentialsMissing = 1,
+        WireGuardUnsupported = 2,
+        WireGuardAuthMissing = 3,
+    };
+    Q_ENUM(VpnError)
+
+    using ClientFactory = std::function<VpnClient*(NetworkProtocol::Value protocol, QObject* parent)>;
+    using Clock = std::function<QDateTime()>;
+
+    explicit VpnCore(QObject* parent = nullptr);
+    ~VpnCore() override;
+
+    void setNetworkApi(NetworkApi* api);
+    void setAutoConnect(bool value) { autoConnect = value; }
+    void repairProtectionState();
+    void retranslate();
+    bool isDisconnected() const { return connectionState == ConnectionState::Disconnected; }
+    bool isActive() const;
+    bool wrongDnsDetected() const { return wrongDns; }
+    void leave();
+    Server currentServer() const;
+
+    SpeedInfo* downloadedInfo() { return &downloaded; }
+    SpeedInfo* uploadedInfo() { return &uploaded; }
+    Location* location() const { return currentLocation; }
+    ConnectionState::Id state() const { return connectionState; }
+    QString ipInfoText() const { return currentIpInfoText; }
+    QString errorText() const { return vpnConnectionErrorText; }
+    QString onlineTime() const { return vpnOnlineTime; }
+    bool isVpnConnected() const { return vpnConnected; }
+    bool protectionOn() const { return killSwitch.isEnabled(); }
+    bool wantsReconnection() const { return reconnectPending; }
+
+    // Tests replace the tunnel clients and the clock; the client keeps the defaults.
+    void setClientFactory(const ClientFactory& factory) { clientFactory = factory; }
+    void setClock(const Clock& value) { clock = value; }
+    void setReconnectDelay(int milliseconds) { reconnectDelay = milliseconds; }
+    VpnClient* currentClient() const { return vpnClient.get(); }
+
+    // "HH:MM:SS" with the hours not wrapped at a day.
+    static QString onlineTimeText(const QDateTime& since, const QDateTime& now);
+
+signals:
+    void downloadedChanged(const SpeedInfo* downloaded);
+    void uploadedChanged(const SpeedInfo* uploaded);
+    void currentLocationChanged(const Location* location);
+    void connectionStateChanged(ConnectionState::Id connectionStateId);
+    void currentIpInfoTextChanged(QString text);
+    void killSwitchEventActivated();
+    void vpnConnectedChanged(bool connected);
+    void vpnConnectionErrorChanged(VpnCore::VpnError error);
+    void vpnConnectionErrorTextChanged(QString text);
+    void vpnOnlineTimeChanged(QString time);
+
+public slots:
+    void onApiRequestWireGuardAccountFinished(const WireGuardAccount& wireGuardAccount);
+    void onAssignedInternalIp(const QString& ip);
+    void onByteCountChanged(quint64 received, quint64 sent);
+    void onDnsProcessFinished(int state);
+    void onDnsServerAddressesPushed(const DnsSettings& m_dnsVpnSettingsIpv4, const DnsSettings& m_dnsVpnSettingsIpv6);
+    void onKillSwitchFinished(bool ok);
+    void onLastPingRequestFinished(const QStringList& data);
+    void onOnlineActivityTimerEvent();
+    void onPortCheckerTimeout();
+    void onPortIsAvailable(ushort port);
+    void onRequestCurrentIpAddressFinished(const Location& location);
+    void onRequestCurrentIpAddressTimerEvent();
+    void onRequestServerListFinished(const Servers& servers);
+    void onVpnConnectionStateChanged(ConnectionState::Id connectionStateId, const QString& additionalData, bool critical,
+                                     const QString& errorDescription = QString());
+    void requestCurrentIpAddress(int timeoutMSec = 1000);
+    void onWaitingWhenLogged();
+    void onUserLogged(bool logged);
+
+public:
+    Q_INVOKABLE QString bestStringForCountry(const QString& contryCode) const;
+    Q_INVOKABLE void connectToVpn();
+    Q_INVOKABLE void disableKillSwitch();
+    Q_INVOKABLE void disconnectFromVpn();
+    Q_INVOKABLE void setAutoReconnectionOnError(bool set) { autoReconnectionOnError = set; }
+    Q_INVOKABLE void setSearchModeForCountry(const QString& contryCode);
+    Q_INVOKABLE void setVpnServerIp(const QString& ip, const QString& locationText, const QString& country = QString());
+    Q_INVOKABLE void updateFavorite(const QString& serverId, bool set);
+
+private:
+    void startTunnel(quint16 port);
+    void handleUp();
+    void handleDown(const QString& reason, bool critical);
+    void updateOnlineTime();
+    void startAutoConnection();
+    void switchProtectionOff();
+    void reportConnectFailure(VpnError error, const QString& text, bool log);
+    void connectLater();
+    bool killSwitchUsable() const;
+    void showLocation(const Location& source);
+    static void replaceLocation(Location*& target, const Location& source, QObject* owner);
+
+    int reconnectDelay = 1000;
+    ConnectionState::Id connectionState = ConnectionState::Disconnected;
+    DnsManager dnsManager;
+    KillSwitch killSwitch;
+    NetworkApi* networkApi = nullptr;
+    QDateTime connectedSince;
+    QTimer onlineActivityTimer;
+    PortChecker* portChecker = nullptr;
+    std::unique_ptr<VpnClient> vpnClient;
+    DnsSettings vpnDnsIpv4;
+    DnsSettings vpnDnsIpv6;
+    // Replaced, not changed, on every update: Location is a QObject without assignment.
+    Location* homeLocation;
+    Location* currentLocation;
+    QString currentIpInfoText;
+    QString searchCountry;
+    QString vpnOnlineTime = QStringLiteral("00:00:00");
+    QString assignedInternalIp;
+    QString serverIp;
+    QStringList userDns;
+    QTimer currentIpTimer;
+    Servers servers;
+    ServiceProcess dnsProcess;
+    GeneralSettings* settings;
+    StatusSettings statusSettings;
+    bool autoConnect = false;
+    bool reconnectAfterDisconnect = false;
+    bool autoReconnectionOnError = false;
+    bool wrongDns = false;
+    bool dnsSwitchingEnabled = true;
+    bool vpnConnected = false;
+    int reconnectAttempts = 0;
+    QString vpnConnectionErrorText;
+    SpeedInfo downloaded;
+    SpeedInfo uploaded;
+    bool userLoggedIn = false;
+
+    // A disconnection the user asked for, as opposed to the tunnel ending by itself.
+    bool stopRequested = false;
+    // A reconnection was decided on and its connectToVpn() has not run yet.
+    bool reconnectPending = false;
+    // Protection held through an automatic reconnection.
+    bool keepProtection = false;
+    ClientFactory clientFactory;
+    Clock clock;
+    QString lastAddress;
+    QString lastCountryCode;
+};

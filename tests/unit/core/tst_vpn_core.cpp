@@ -1,0 +1,473 @@
+#include "test_environment.h"
+
+#include "../dns/dns_fixture.h"
+#include "../service/fake_service.h"
+#include "message_capture.h"
+
+#include "app/env.h"
+#include "app/general_settings.h"
+#include "app/status_settings.h"
+#include "core/vpn_core.h"
+#include "platform/registry.h"
+#include "service/dns_manager.h"
+#include "service/service_controller.h"
+#include "vpn/protocol_support.h"
+#include "vpn/vpn_client.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Stands in for a tunnel client: records what the controller asks and reports what the test says.
+class FakeClient : public VpnClient
+{
+public:
+    FakeClient(bool killSwitch, QObject* parent)
+        : VpnClient(QStringLiteral("openvpn"), 0, parent)
+        , killSwitch(killSwitch)
+    {
+    }
+
+    bool connectToServer() override
+    {
+        ++connectCalls;
+        return true;
+    }
+    bool disconnectFromServer() override
+    {
+        emit connectionStateChanged(ConnectionState::Disconnecting, QString(), false, QString());
+        emit connectionStateChanged(ConnectionState::Disconnected, QString(), false, QString());
+        return true;
+    }
+    bool killSwitchSupported() const override { return killSwitch; }
+    QString executablePath() const override { return QString(); }
+    QString configTemplatePath() const override { return QString(); }
+    QStringList transitionLines() const override { return {}; }
+
+    void report(ConnectionState::Id id, const QString& data = QString())
+    {
+        emit connectionStateChanged(id, data, false, data);
+    }
+    // What a client does when its program dies with reconnection on.
+    void crash()
+    {
+        report(ConnectionState::Disconnected, QStringLiteral("CrashExit"));
+        emit connectionStateChanged(ConnectionState::Reconnecting, QString(), true, QString());
+    }
+
+    int connectCalls = 0;
+    bool killSwitch;
+};
+
+const QString serverAddress = QStringLiteral("198.51.100.7");
+const QString tunnelAddress = QStringLiteral("10.8.0.6");
+
+} // namespace
+
+class TestVpnCore : public QObject
+{
+    Q_OBJECT
+
+    TestEnvironment environment;
+    FakeService service;
+    std::unique_ptr<ServiceController> controller;
+    std::unique_ptr<VpnCore> core;
+    QList<FakeClient*> clients;
+    bool clientsSupportKillSwitch = true;
+
+    static QSettings statusStore()
+    {
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VPN"), QStringLiteral("Status"));
+    }
+
+    void makeCore()
+    {
+        core = std::make_unique<VpnCore>();
+        core->setReconnectDelay(0);
+        core->setClientFactory([this](NetworkProtocol::Value, QObject* parent) -> VpnClient* {
+            clients.append(new FakeClient(clientsSupportKillSwitch, parent));
+            return clients.last();
+        });
+    }
+
+    FakeClient* connectAndComeUp(const DnsSettings& pushed4 = DnsSettings(), const DnsSettings& pushed6 = DnsSettings())
+    {
+        core->setVpnServerIp(serverAddress, QStringLiteral("Test"));
+        core->connectToVpn();
+        if (clients.isEmpty())
+            return nullptr;
+        FakeClient* client = clients.last();
+        client->report(ConnectionState::Connecting);
+        emit client->assignedInternalIp(tunnelAddress);
+        emit client->dnsServerAddressesPushed(pushed4, pushed6);
+        client->report(ConnectionState::Connected);
+        return client;
+    }
+
+    // The service commands as "<program> <arguments>", folders dropped.
+    QStringList commands() const
+    {
+        QStringList result;
+        static const QRegularExpression token(QStringLiteral("\"([^\"]*)\""));
+        for (const QString& message : service.received) {
+            if (!message.startsWith(QLatin1String("start: ")))
+                continue;
+            QStringList parts;
+            auto it = token.globalMatch(message);
+            while (it.hasNext()) {
+                const QString part = it.next().captured(1);
+                if (parts.isEmpty())
+                    parts.append(QFileInfo(part).fileName());
+                else if (!part.isEmpty())
+                    parts.append(part);
+            }
+            result.append(parts.join(QLatin1Char(' ')));
+        }
+        return result;
+    }
+
+    // Commands sent so far may still be on their way; they arrive before the marker.
+    // Also lets due zero-delay work run.
+    void settle()
+    {
+        controller->sendCommand(QStringLiteral("sync"));
+        QTRY_VERIFY(service.received.contains(QStringLiteral("sync")));
+        service.received.removeAll(QStringLiteral("sync"));
+    }
+
+    void forgetCommands()
+    {
+        settle();
+        service.received.clear();
+    }
+
+    static QString dnsCommand(const QString& mode, const QStringList& entries)
+    {
+        return (QStringList{QStringLiteral("dns"), mode} + entries).join(QLatin1Char(' '));
+    }
+
+    static QStringList userEntries()
+    {
+        DnsManager manager;
+        manager.loadConnections();
+        return manager.userDnsEntries();
+    }
+
+    static QString killSwitchEnable() { return QStringLiteral("killswitch enable all %1 local").arg(serverAddress); }
+    static QString killSwitchDisable() { return QStringLiteral("killswitch disable all"); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(service.listen());
+        controller = std::make_unique<ServiceController>(true);
+        QTRY_VERIFY(controller->connectedToService());
+    }
+
+    void init()
+    {
+        environment.clearRegistry();
+        DnsFixture::addAdapters();
+        statusStore().clear();
+        GeneralSettings* settings = GeneralSettings::instance();
+        settings->setNetworkProtocol(NetworkProtocol::OpenVpnUdp);
+        settings->setUdpPortIndex(1);
+        settings->setUserName(QStringLiteral("user"));
+        settings->setPassword(QStringLiteral("secret"));
+        settings->setKillswitchEnabled(true);
+        settings->setAllowAccessToLocalDevices(true);
+        clients.clear();
+        clientsSupportKillSwitch = true;
+        forgetCommands();
+        makeCore();
+    }
+
+    void cleanup()
+    {
+        core.reset();
+        statusStore().clear();
+    }
+
+    void connectChecks_data()
+    {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<QString>("userName");
+        QTest::addColumn<bool>("withServer");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no server") << int(NetworkProtocol::OpenVpnUdp) << "user" << false << int(VpnCore::ServerAddressMissing)
+                                   << "VPN server IP is empty!";
+        QTest::newRow("no user name") << int(NetworkProtocol::OpenVpnTcp) << "  " << true << int(VpnCore::CredentialsMissing)
+                                      << "Username or password is empty!";
+        QTest::newRow("credentials before server") << int(NetworkProtocol::Stealth) << "" << false << int(VpnCore::CredentialsMissing)
+                                                   << "Username or password is empty!";
+        // The test registry declares no WireGuard driver.
+        QTest::newRow("wireguard unsupported") << int(NetworkProtocol::WireGuard) << "user" << true << int(VpnCore::WireGuardUnsupported)
+                                               << ProtocolSupportSet::instance().errorText();
+    }
+
+    void connectChecks()
+    {
+        QFETCH(int, protocol);
+        QFETCH(QString, userName);
+        QFETCH(bool, withServer);
+        QFETCH(int, error);
+        QFETCH(QString, text);
+        QVERIFY(!ProtocolSupportSet::instance().wireGuardSupported());
+        GeneralSettings::instance()->setNetworkProtocol(protocol);
+        GeneralSettings::instance()->setUserName(userName);
+        if (withServer)
+            core->setVpnServerIp(serverAddress, QStringLiteral("Test"));
+        QSignalSpy errors(core.get(), &VpnCore::vpnConnectionErrorChanged);
+        QSignalSpy texts(core.get(), &VpnCore::vpnConnectionErrorTextChanged);
+        MessageCapture capture;
+        core->connectToVpn();
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(int(errors.first().first().value<VpnCore::VpnError>()), error);
+        QCOMPARE(texts.last().first().toString(), text);
+        QVERIFY(clients.isEmpty());
+        QCOMPARE(core->state(), ConnectionState::Disconnected);
+        if (error != VpnCore::WireGuardUnsupported) {
+            QVERIFY(!text.isEmpty());
+            QCOMPARE(core->errorText(), text);
+            QVERIFY(capture.messages(QtWarningMsg).contains(QStringLiteral("VpnCore: ") + text));
+        }
+    }
+
+    void onlineTimeText_data()
+    {
+        QTest::addColumn<QDateTime>("since");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("text");
+        const QDateTime start(QDate(2026, 3, 10), QTime(12, 0, 0));
+        QTest::newRow("nothing yet") << start << start << "00:00:00";
+        QTest::newRow("mixed") << start << start.addSecs(3600 + 2 * 60 + 3) << "01:02:03";
+        QTest::newRow("more than a day") << start << start.addSecs(25 * 3600) << "25:00:00";
+        const QDateTime lateEvening(QDate(2026, 3, 10), QTime(23, 0, 0));
+        QTest::newRow("across midnight") << lateEvening << QDateTime(QDate(2026, 3, 11), QTime(1, 0, 0)) << "02:00:00";
+        QTest::newRow("a hundred hours") << start << start.addSecs(100 * 3600 + 59) << "100:00:59";
+    }
+
+    void onlineTimeText()
+    {
+        QFETCH(QDateTime, since);
+        QFETCH(QDateTime, now);
+        QFETCH(QString, text);
+        QCOMPARE(VpnCore::onlineTimeText(since, now), text);
+    }
+
+    void onlineTimeFollowsTheClock()
+    {
+        QDateTime now(QDate(2026, 3, 10), QTime(22, 30, 0));
+        core->setClock([&now] { return now; });
+        QVERIFY(connectAndComeUp());
+        QCOMPARE(core->onlineTime(), QStringLiteral("00:00:00"));
+        now = now.addSecs(25 * 3600 + 61);
+        QSignalSpy changed(core.get(), &VpnCore::vpnOnlineTimeChanged);
+        core->onOnlineActivityTimerEvent();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(core->onlineTime(), QStringLiteral("25:01:01"));
+        core->disconnectFromVpn();
+        QCOMPARE(core->onlineTime(), QStringLiteral("00:00:00"));
+    }
+
+    void protectionAndDnsAroundTheTunnel()
+    {
+        const QStringList user = userEntries();
+        QVERIFY(!user.isEmpty());
+        FakeClient* client = connectAndComeUp(DnsSettings(QStringLiteral("10.8.0.1")), DnsSettings());
+        QVERIFY(client);
+        QCOMPARE(client->connectCalls, 1);
+        QCOMPARE(client->connectionSettings().serverAddress, serverAddress);
+        DnsManager manager;
+        manager.loadConnections();
+        const QStringList up{killSwitchEnable(),
+                             dnsCommand(QStringLiteral("vpn"), manager.vpnDnsEntries(DnsSettings(QStringLiteral("10.8.0.1")), DnsSettings()))};
+        QTRY_COMPARE(commands(), up);
+        QVERIFY(core->protectionOn());
+        QVERIFY(StatusSettings().killswitchActivated());
+        QVERIFY(StatusSettings().dnsActivated());
+
+        QSignalSpy events(core.get(), &VpnCore::killSwitchEventActivated);
+        core->disconnectFromVpn();
+        QTRY_COMPARE(commands(), up + QStringList({killSwitchDisable(), dnsCommand(QStringLiteral("user"), user)}));
+        QCOMPARE(core->state(), ConnectionState::Disconnected);
+        QVERIFY(!core->protectionOn());
+        QVERIFY(!StatusSettings().killswitchActivated());
+        QVERIFY(!StatusSettings().dnsActivated());
+        QCOMPARE(events.count(), 0);
+    }
+
+    void nothingPushedUsesTheTunnelDefaults()
+    {
+        QVERIFY(connectAndComeUp(DnsSettings(), DnsSettings()));
+        DnsManager manager;
+        manager.loadConnections();
+        const DnsSettings ipv4(QStringLiteral("172.16.0.1"));
+        const DnsSettings ipv6(QStringLiteral("fd00:dead:beef:cafe::1"));
+        QCOMPARE(Environment::defaultDnsIpv4(), ipv4.addresses().first());
+        QCOMPARE(Environment::defaultDnsIpv6(), ipv6.addresses().first());
+        QTRY_COMPARE(commands().value(1), dnsCommand(QStringLiteral("vpn"), manager.vpnDnsEntries(ipv4, ipv6)));
+    }
+
+    void leftoverTunnelDnsIsNotTakenAsTheUsers()
+    {
+        const QStringList user = userEntries();
+        QVERIFY(connectAndComeUp());
+        core->disconnectFromVpn();
+        // A tunnel DNS left on Ethernet, as after a failed switch back.
+        Registry(QString::fromLatin1(RegistryFixture::ipv4InterfacesKey) + QLatin1Char('\\') + DnsFixture::ethernet)
+            .setValue(QStringLiteral("NameServer"), QStringLiteral("172.16.0.1"));
+        QVERIFY(userEntries() != user);
+        QVERIFY(connectAndComeUp());
+        forgetCommands();
+        core->disconnectFromVpn();
+        QTRY_COMPARE(commands(), QStringList({killSwitchDisable(), dnsCommand(QStringLiteral("user"), user)}));
+    }
+
+    void noKillSwitchWhereTheClientHasNone()
+    {
+        clientsSupportKillSwitch = false;
+        QVERIFY(connectAndComeUp());
+        QTRY_COMPARE(commands().count(), 1);
+        QVERIFY(commands().first().startsWith(QLatin1String("dns vpn")));
+        QVERIFY(!core->protectionOn());
+        QVERIFY(!StatusSettings().killswitchActivated());
+    }
+
+    void reconnectsThreeTimesKeepingProtection()
+    {
+        core->setAutoReconnectionOnError(true);
+        QVERIFY(connectAndComeUp());
+        QTRY_VERIFY(commands().contains(killSwitchEnable()));
+        QSignalSpy events(core.get(), &VpnCore::killSwitchEventActivated);
+        MessageCapture capture;
+
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            clients.last()->crash();
+            QCOMPARE(core->state(), ConnectionState::Reconnecting);
+            QVERIFY(core->protectionOn());
+            QVERIFY(StatusSettings().killswitchActivated());
+            QTRY_COMPARE(clients.count(), attempt + 1);
+            QVERIFY(core->protectionOn());
+            QCOMPARE(clients.last()->connectCalls, 1);
+            QCOMPARE(clients.last()->connectionSettings().serverAddress, serverAddress);
+            clients.last()->report(ConnectionState::Connecting);
+        }
+        QVERIFY(capture.messages(QtInfoMsg).contains(QStringLiteral("VpnCore: Going to reconnection...3")));
+        QVERIFY(!capture.messages(QtCriticalMsg).contains(QStringLiteral("VpnCore: Can't reconnect after 3 attempts...")));
+
+        QSignalSpy states(core.get(), &VpnCore::connectionStateChanged);
+        clients.last()->crash();
+        QVERIFY(capture.messages(QtCriticalMsg).contains(QStringLiteral("VpnCore: Can't reconnect after 3 attempts...")));
+        QCOMPARE(core->state(), ConnectionState::Disconnected);
+        for (const QList<QVariant>& state : qAsConst(states))
+            QVERIFY(state.first().value<ConnectionState::Id>() != ConnectionState::Reconnecting);
+        QCOMPARE(events.count(), 1);
+        QVERIFY(core->protectionOn());
+        QVERIFY(StatusSettings().killswitchActivated());
+        settle();
+        QCOMPARE(clients.count(), 4);
+        QVERIFY(!commands().contains(killSwitchDisable()));
+
+        core->disableKillSwitch();
+        QTRY_COMPARE(commands().last(), killSwitchDisable());
+        QVERIFY(!core->protectionOn());
+        QVERIFY(!StatusSettings().killswitchActivated());
+    }
+
+    void endWithoutReconnection_data()
+    {
+        QTest::addColumn<bool>("reconnection");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("reconnection off") << false << "CrashExit";
+        QTest::newRow("not a crash") << true << "Connection refused";
+    }
+
+    void endWithoutReconnection()
+    {
+        QFETCH(bool, reconnection);
+        QFETCH(QString, reason);
+        core->setAutoReconnectionOnError(reconnection);
+        FakeClient* client = connectAndComeUp();
+        QVERIFY(client);
+        QSignalSpy events(core.get(), &VpnCore::killSwitchEventActivated);
+        client->report(ConnectionState::Disconnected, reason);
+        emit client->connectionStateChanged(ConnectionState::Reconnecting, QString(), true, QString());
+        QCOMPARE(core->state(), ConnectionState::Disconnected);
+        QVERIFY(core->isDisconnected());
+        QVERIFY(!core->wantsReconnection());
+        QCOMPARE(events.count(), 1);
+        QVERIFY(core->protectionOn());
+        settle();
+        QCOMPARE(clients.count(), 1);
+    }
+
+    void newServerWhileUpSwitchesProtectionOff()
+    {
+        QVERIFY(connectAndComeUp());
+        QTRY_COMPARE(commands().count(), 2);
+        QSignalSpy events(core.get(), &VpnCore::killSwitchEventActivated);
+        core->setVpnServerIp(QStringLiteral("203.0.113.9"), QStringLiteral("Other"));
+        QTRY_COMPARE(clients.count(), 2);
+        QCOMPARE(clients.last()->connectionSettings().serverAddress, QStringLiteral("203.0.113.9"));
+        QTRY_VERIFY(commands().contains(killSwitchDisable()));
+        QVERIFY(!core->protectionOn());
+        QCOMPARE(events.count(), 0);
+    }
+
+    void repairProtectionState_data()
+    {
+        QTest::addColumn<bool>("dns");
+        QTest::addColumn<bool>("killswitch");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("dns") << true << false << QStringList{QStringLiteral("dns reset")};
+        QTest::newRow("killswitch") << false << true << QStringList{killSwitchDisable()};
+        QTest::newRow("both") << true << true << QStringList{QStringLiteral("dns reset"), killSwitchDisable()};
+    }
+
+    void repairProtectionState()
+    {
+        QFETCH(bool, dns);
+        QFETCH(bool, killswitch);
+        QFETCH(QStringList, expected);
+        core.reset();
+        {
+            StatusSettings stored;
+            stored.setDnsActivated(dns);
+            stored.setKillswitchActivated(killswitch);
+        }
+        makeCore();
+        MessageCapture capture;
+        core->repairProtectionState();
+        QTRY_COMPARE(commands(), expected);
+        QCOMPARE(core->wrongDnsDetected(), dns);
+        QCOMPARE(capture.messages(QtWarningMsg).contains(QStringLiteral("VpnCore: Detected wrong killswitch status")), killswitch);
+        QVERIFY(statusStore().allKeys().isEmpty());
+    }
+
+    void repairFindsLeftoverTunnelDns()
+    {
+        Registry(QString::fromLatin1(RegistryFixture::ipv4InterfacesKey) + QLatin1Char('\\') + DnsFixture::wifi)
+            .setValue(QStringLiteral("NameServer"), QStringLiteral("172.16.0.1"));
+        core->repairProtectionState();
+        QTRY_COMPARE(commands(), QStringList{QStringLiteral("dns reset")});
+        QVERIFY(core->wrongDnsDetected());
+    }
+
+    void nothingToRepair()
+    {
+        core->repairProtectionState();
+        settle();
+        QVERIFY(commands().isEmpty());
+        QVERIFY(!core->wrongDnsDetected());
+    }
+};
+
+QTEST_MAIN(TestVpnCore)
+#include "tst_vpn_core.moc"
