@@ -421,6 +421,87 @@ private slots:
         QCOMPARE(events.count(), 0);
     }
 
+    void publicAddressFlow_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QString>("reportedIp");
+        QTest::addColumn<QString>("reportedCountry");
+        QTest::addColumn<QString>("shownCountry");
+        QTest::addColumn<QString>("log");
+        QTest::newRow("home") << false << "192.0.2.10" << "US" << "US" << "";
+        QTest::newRow("tunnel exit") << true << serverAddress << "DE" << "DE" << "";
+        QTest::newRow("wrong country for a known server")
+            << true << serverAddress << "NL" << "DE" << "VpnCore: Broken API, fixed countryCode 'NL' -> 'DE'";
+        QTest::newRow("no country") << true << "192.0.2.44" << "" << "" << "VpnCore: Requesting new ip address";
+        QTest::newRow("country missing for a known server")
+            << true << serverAddress << "" << "DE" << "VpnCore: Broken API, fixed countryCode '' -> 'DE'";
+        QTest::newRow("no address") << false << "" << "US" << "" << "VpnCore: Requesting new ip address";
+    }
+
+    void publicAddressFlow()
+    {
+        QFETCH(bool, connected);
+        QFETCH(QString, reportedIp);
+        QFETCH(QString, reportedCountry);
+        QFETCH(QString, shownCountry);
+        QFETCH(QString, log);
+        Server server;
+        server.ip = serverAddress;
+        server.countryCode = QStringLiteral("DE");
+        server.name = QStringLiteral("de1");
+        core->onRequestServerListFinished({server});
+        if (connected)
+            QVERIFY(connectAndComeUp());
+        const QString textBefore = core->ipInfoText();
+        MessageCapture capture;
+        Location reported;
+        reported.setAddress(reportedIp, reportedCountry);
+        core->onRequestCurrentIpAddressFinished(reported);
+        if (!log.isEmpty())
+            QVERIFY((capture.messages(QtInfoMsg) + capture.messages(QtWarningMsg)).contains(log));
+        if (shownCountry.isEmpty()) {
+            QCOMPARE(core->ipInfoText(), textBefore);
+            QVERIFY(core->location()->ip().isEmpty());
+            return;
+        }
+        QCOMPARE(core->location()->ip(), reportedIp);
+        QCOMPARE(core->location()->countryCode(), shownCountry);
+        QCOMPARE(core->ipInfoText(), QStringLiteral("Your current IP"));
+        // A language change shows the last answer again, not the marker it travels with.
+        core->retranslate();
+        QCOMPARE(core->location()->ip(), reportedIp);
+        QCOMPARE(core->location()->countryCode(), shownCountry);
+    }
+
+    void homeAddressComesBackAfterTheTunnel()
+    {
+        Location home;
+        home.setAddress(QStringLiteral("192.0.2.10"), QStringLiteral("US"));
+        core->onRequestCurrentIpAddressFinished(home);
+        QVERIFY(connectAndComeUp());
+        QVERIFY(core->location()->ip().isEmpty());
+        Location exit;
+        exit.setAddress(serverAddress, QStringLiteral("DE"));
+        core->onRequestCurrentIpAddressFinished(exit);
+        QCOMPARE(core->location()->ip(), serverAddress);
+        core->disconnectFromVpn();
+        QCOMPARE(core->location()->ip(), QStringLiteral("192.0.2.10"));
+        QCOMPARE(core->location()->countryCode(), QStringLiteral("US"));
+    }
+
+    void byteCountsOnlyWhileConnected()
+    {
+        core->onByteCountChanged(5000, 7000);
+        QCOMPARE(core->downloadedInfo()->readableString(), SpeedInfo::format(0, true));
+        FakeClient* client = connectAndComeUp();
+        QVERIFY(client);
+        emit client->byteCountChanged(5000, 7000);
+        QCOMPARE(core->downloadedInfo()->readableString(), SpeedInfo::format(5000, true));
+        QCOMPARE(core->uploadedInfo()->readableString(), SpeedInfo::format(7000, true));
+        core->disconnectFromVpn();
+        QCOMPARE(core->downloadedInfo()->readableString(), SpeedInfo::format(0, true));
+    }
+
     void repairProtectionState_data()
     {
         QTest::addColumn<bool>("dns");
