@@ -176,7 +176,7 @@ void VpnCore::connectToVpn()
     delete portChecker;
     portChecker = nullptr;
     if (settings->isAutomaticPort()) {
-        portChecker = new PortChecker(serverIp, settings->tcpPorts(), 20);
+        portChecker = new PortChecker(serverIp, settings->tcpPorts(), portSearchSeconds);
         connect(portChecker, &PortChecker::portIsAvailable, this, [this](quint16 port) { onPortIsAvailable(port); });
         connect(portChecker, &PortChecker::timeout, this, &VpnCore::onPortCheckerTimeout);
         portChecker->start(true);

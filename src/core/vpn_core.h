@@ -81,6 +81,7 @@ public:
     void setClientFactory(const ClientFactory& factory) { clientFactory = factory; }
     void setClock(const Clock& value) { clock = value; }
     void setReconnectDelay(int milliseconds) { reconnectDelay = milliseconds; }
+    void setPortSearchSeconds(int seconds) { portSearchSeconds = seconds; }
     VpnClient* currentClient() const { return vpnClient.get(); }
 
     // "HH:MM:SS" with the hours not wrapped at a day.
@@ -142,6 +143,7 @@ private:
     static void replaceLocation(Location*& target, const Location& source, QObject* owner);
 
     int reconnectDelay = 1000;
+    int portSearchSeconds = 20;
     ConnectionState::Id connectionState = ConnectionState::Disconnected;
     DnsManager dnsManager;
     KillSwitch killSwitch;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QWebSocket>
@@ -85,6 +86,20 @@ VpnService::~VpnService()
         qInfo().noquote() << QStringLiteral("Leaving %1 program(s) running").arg(running.size());
 }
 
+void VpnService::appendToJournal(const QString& command)
+{
+    const QString path = qEnvironmentVariable("VELMORA_SERVICE_JOURNAL");
+    if (path.isEmpty())
+        return;
+    QFile journal(path);
+    if (!journal.open(QIODevice::Append | QIODevice::Text)) {
+        qWarning().noquote() << QStringLiteral("Cannot write the journal %1: %2").arg(path, journal.errorString());
+        return;
+    }
+    // One line per command: a command line never holds a line end.
+    journal.write(QString(command).replace(QLatin1Char('\n'), QLatin1Char(' ')).toUtf8() + '\n');
+}
+
 bool VpnService::listen(quint16 port)
 {
     if (!server->listen(QHostAddress::LocalHost, port)) {
@@ -112,6 +127,7 @@ void VpnService::onNewConnection()
 void VpnService::onCommand(const QString& command)
 {
     qInfo().noquote() << QStringLiteral("Received: ") + command;
+    appendToJournal(command);
     const QLatin1String startPrefix("start: ");
     const QLatin1String stopPrefix("stop: ");
     if (command == QLatin1String("init: connection")) {

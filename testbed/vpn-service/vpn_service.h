@@ -35,6 +35,9 @@ private:
 
     void onNewConnection();
     void onCommand(const QString& command);
+    // With VELMORA_SERVICE_JOURNAL set, every command received is appended to that file, so that
+    // tests see what reached the service and in which order.
+    void appendToJournal(const QString& command);
     void start(const QString& commandLine);
     void launch(const QString& path, const QStringList& arguments, const QString& name);
     void signalProgram(const QString& name, bool kill);

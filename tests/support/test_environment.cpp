@@ -3,6 +3,7 @@
 #include <QDir>
 
 TestEnvironment::TestEnvironment()
+    : inheritedProgramData(qEnvironmentVariable("VELMORA_PROGRAMDATA"))
 {
     QDir().mkpath(registryRoot());
     qputenv("VELMORA_PROGRAMDATA", programData().toUtf8());
@@ -12,6 +13,17 @@ TestEnvironment::TestEnvironment()
     const QByteArray path = qgetenv("PATH");
     if (!path.startsWith(winStandInDir().toUtf8()))
         qputenv("PATH", winStandInDir().toUtf8() + ':' + path);
+}
+
+bool TestEnvironment::shareInheritedProgramData()
+{
+    if (inheritedProgramData.isEmpty())
+        return false;
+    sharedProgramData = QDir::cleanPath(inheritedProgramData);
+    QDir().mkpath(registryRoot());
+    qputenv("VELMORA_PROGRAMDATA", programData().toUtf8());
+    qputenv("VELMORA_REGISTRY_ROOT", registryRoot().toUtf8());
+    return true;
 }
 
 void TestEnvironment::clearRegistry() const

@@ -11,8 +11,11 @@ public:
     TestEnvironment();
 
     QString root() const { return dir.path(); }
-    QString programData() const { return dir.path() + QStringLiteral("/ProgramData"); }
+    QString programData() const { return sharedProgramData.isEmpty() ? dir.path() + QStringLiteral("/ProgramData") : sharedProgramData; }
     QString registryRoot() const { return programData() + QStringLiteral("/registry"); }
+    // Uses the ProgramData folder (and its registry) that the test program was started with, the one
+    // of the testbed's service and what it runs, instead of the private one. False without one.
+    bool shareInheritedProgramData();
     // Empties the registry stand-in.
     void clearRegistry() const;
 
@@ -20,4 +23,6 @@ public:
 
 private:
     QTemporaryDir dir;
+    QString inheritedProgramData;
+    QString sharedProgramData;
 };
