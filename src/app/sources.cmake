@@ -7,5 +7,8 @@ set(sources
   ${CMAKE_CURRENT_LIST_DIR}/installation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/system_tray.cpp
   ${CMAKE_CURRENT_LIST_DIR}/update.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scale_choice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/single_instance.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../platform/display_metrics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../resources/client.qrc
 )

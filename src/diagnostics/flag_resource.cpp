@@ -20,6 +20,11 @@ QString flagResourceFor(const QString& countryCode)
     if (QFile::exists(resource))
         return QStringLiteral("qrc") + resource;
     qWarning().noquote() << QStringLiteral("Utils: Resource for country code '%1' does not exist").arg(countryCode);
+    return unknownFlagResource();
+}
+
+QString unknownFlagResource()
+{
     return QStringLiteral("qrc:/resources/icons/flags/unknown.png");
 }
 

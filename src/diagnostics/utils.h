@@ -30,6 +30,8 @@ QTemporaryFile* localCopyOfResource(const QString& path, QObject* parent = nullp
 QString localFileFromUrl(const QString& url);
 // Client only: the resource of the country's flag image, or of the unknown-country image.
 QString flagResourceFor(const QString& countryCode);
+// Client only: the image for entries that stand for no country.
+QString unknownFlagResource();
 
 QString jsonFromPairs(const QList<QPair<QString, QString>>& pairs);
 QJsonDocument parseJson(const QByteArray& data, const QObject* owner);

@@ -57,3 +57,16 @@ QString countryCodeByName(const QString& name)
     }
     return QString();
 }
+
+QStringList countryCodesByNameStart(const QString& text)
+{
+    QStringList codes;
+    if (text.isEmpty())
+        return codes;
+    const QMap<QString, QString>& names = table();
+    for (auto entry = names.cbegin(); entry != names.cend(); ++entry) {
+        if (entry.value().startsWith(text, Qt::CaseInsensitive))
+            codes.append(entry.key());
+    }
+    return codes;
+}

@@ -4,4 +4,10 @@ set(sources
   ${CMAKE_CURRENT_LIST_DIR}/location_pool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ping_win.cpp
   ${CMAKE_CURRENT_LIST_DIR}/multi_ping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/announced_choice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/server_list_model.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/server_list_model_choice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/server_list_model_sections.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/server_list_models.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/combo_box_list_model.cpp
 )

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "api/server.h"
+
+#include <QAbstractListModel>
+#include <QString>
+
+struct AnnouncedChoice;
+
+// One of the three server lists of the pages: the nearest servers, the countries of the feed
+// expanding into their servers, or the favourite and recent servers under two headers. Also
+// tracks the user's current choice and announces it.
+class ServerListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString locationImageSource READ locationImageSource NOTIFY locationImageSourceChanged)
+    Q_PROPERTY(QString locationText READ locationText NOTIFY locationTextChanged)
+    Q_PROPERTY(QString serverIp READ serverIp NOTIFY serverIpChanged)
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY isEmptyChanged)
+
+public:
+    enum Type { Recommended = 1, Full = 2, Recent = 3 };
+    Q_ENUM(Type)
+
+    enum Role {
+        Id = Qt::UserRole,
+        CountryServer,
+        Country,
+        CountryName,
+        City,
+        Name,
+        Favorite,
+        ServiceHeader,
+        ServiceItem,
+        CountryFlagSource,
+        SearchField
+    };
+    Q_ENUM(Role)
+
+    static const QString searchId;
+    static const QString favoritesHeaderId;
+    static const QString recentsHeaderId;
+
+    // The announcements go to the process-wide record unless another one is given.
+    explicit ServerListModel(Type type, QObject* parent = nullptr, AnnouncedChoice* announcements = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+
+    Type type() const { return listType; }
+    // Every server last handed in, the ones not shown included.
+    const Servers& serverList() const { return servers; }
+
+    QString locationImageSource() const;
+    QString locationText() const;
+    QString serverIp() const;
+    // True while there are rows: the pages show the list then.
+    bool isEmpty() const { return !items.isEmpty(); }
+
+    Q_INVOKABLE QString attrBasicLabelText(int indexOfThisDelegate) const;
+    Q_INVOKABLE QString attrCountryFlagSource(int indexOfThisDelegate) const;
+    Q_INVOKABLE bool attrExpandable(int indexOfThisDelegate) const;
+    Q_INVOKABLE bool attrFavoriteIconVisible(int indexOfThisDelegate) const;
+    Q_INVOKABLE bool attrVisible(int indexOfThisDelegate, const QString& searchPhrase) const;
+    Q_INVOKABLE bool expandableModel() const { return listType != Recommended; }
+    Q_INVOKABLE void collapseAll();
+    Q_INVOKABLE void expandAll();
+    Q_INVOKABLE void expandCurrentItem(const QString& serverId, bool expand);
+    // Marks or unmarks the server with this address; storing the favourite is the caller's part.
+    Q_INVOKABLE void setFavorite(const QString& serverId, bool set = true);
+    // A server address, index, name or country, or a country row's id.
+    Q_INVOKABLE void updateCurrentServer(const QString& serverId, bool notify = true);
+
+public slots:
+    void appendRecentServer(const Server& server);
+    void createRecentServerList(const Servers& serverList);
+    void createServerList(const Servers& serverList, bool notyfy = true);
+    void setServerList(const Servers& serverList);
+
+signals:
+    void expandableStateChanged(QString srvId, bool expand);
+    void isEmptyChanged(bool empty);
+    void locationImageSourceChanged(QString locationImageSource);
+    void locationTextChanged(QString locationText);
+    void searchCountry(QString countryCode, QString locationImageSource);
+    void serverIpChanged(QString ip);
+
+protected slots:
+    void onLanguageChanged();
+
+private:
+    Servers buildRows() const;
+    void insertItems(int row, const Servers& rows);
+    void removeItems(int row, int count);
+    void refreshRows();
+    void refreshRecents(bool expand);
+    int rowOfId(const QString& id) const;
+    int rowOfHeader(const QString& headerId) const;
+    // The rows shown below a country or header row while it is expanded.
+    int sectionSize(int row) const;
+    Servers childrenOf(const Server& row) const;
+    bool isHeader(const Server& row) const;
+    bool isCountrySearch(const QString& text) const;
+    const Server* countryRowFor(const QString& text) const;
+    QString addressFor(const QString& text) const;
+    const Server* currentRecord() const;
+    void announce(bool notify);
+    void forceAnnounceSavedServer(const QString& saved);
+    QString flagSource(const Server& row) const;
+
+    const Type listType;
+    AnnouncedChoice* const announcements;
+    QString current;
+    Servers items;
+    Servers servers;
+    Servers allItems;
+    bool replacing = false;
+    bool recentsExpanded = false;
+    bool favoritesExpanded = false;
+    bool announced = false;
+};

@@ -1,0 +1,221 @@
+// Expanding countries and headers, favourites and recent servers, the delegates' row helpers.
+#include "server_list_model.h"
+
+#include "app/general_settings.h"
+#include "service/dns_settings.h"
+
+#include <QDebug>
+
+void ServerListModel::expandCurrentItem(const QString& serverId, bool expand)
+{
+    if (listType == Recommended) {
+        qWarning().noquote() << objectName() + QStringLiteral(": This model can't be expanded!");
+        return;
+    }
+    const int row = rowOfId(serverId);
+    if (row < 0) {
+        qWarning().noquote() << objectName()
+                + QStringLiteral(": Can't find server '%1' for expandable operation: %2").arg(serverId).arg(expand ? 1 : 0);
+        return;
+    }
+    const Server parent = items.at(row);
+    const bool favoritesHeader = isHeader(parent) && parent.countryCode == favoritesHeaderId;
+    const bool recentsHeader = isHeader(parent) && parent.countryCode == recentsHeaderId;
+    if ((favoritesHeader && favoritesExpanded == expand) || (recentsHeader && recentsExpanded == expand))
+        return;
+    const int shown = sectionSize(row);
+    if (expand) {
+        if (shown > 0)
+            return;
+        const Servers children = childrenOf(parent);
+        if (children.isEmpty()) {
+            qInfo().noquote() << objectName()
+                    + QStringLiteral(": Can't find servers for expandable operation, list is empty for server '%1'").arg(serverId);
+            return;
+        }
+        insertItems(row + 1, children);
+    } else {
+        // A header collapses even when its servers have gone meanwhile, so that it can open again.
+        if (shown == 0 && !favoritesHeader && !recentsHeader)
+            return;
+        removeItems(row + 1, shown);
+    }
+    if (favoritesHeader)
+        favoritesExpanded = expand;
+    if (recentsHeader)
+        recentsExpanded = expand;
+    refreshRows();
+    emit expandableStateChanged(serverId, expand);
+}
+
+void ServerListModel::expandAll()
+{
+    if (listType == Recommended)
+        return;
+    for (const Server& row : qAsConst(allItems))
+        expandCurrentItem(row.id, true);
+}
+
+void ServerListModel::collapseAll()
+{
+    if (listType == Recommended)
+        return;
+    for (const Server& row : qAsConst(allItems))
+        expandCurrentItem(row.id, false);
+}
+
+int ServerListModel::sectionSize(int row) const
+{
+    if (row < 0 || row >= items.size() || !items.at(row).isCountry)
+        return 0;
+    int next = row + 1;
+    while (next < items.size() && !items.at(next).isCountry)
+        ++next;
+    return next - row - 1;
+}
+
+Servers ServerListModel::childrenOf(const Server& row) const
+{
+    Servers children;
+    if (!row.isCountry)
+        return children;
+    if (isHeader(row)) {
+        if (row.countryCode == recentsHeaderId)
+            return GeneralSettings::instance()->recentServers(servers);
+        for (const Server& server : servers) {
+            if (server.favorite)
+                children.append(server);
+        }
+        return children;
+    }
+    for (const Server& server : servers) {
+        if (server.countryCode.compare(row.countryCode, Qt::CaseInsensitive) == 0)
+            children.append(server);
+    }
+    return children;
+}
+
+void ServerListModel::setFavorite(const QString& serverId, bool set)
+{
+    if (!isIpv4Address(serverId)) {
+        qWarning().noquote() << objectName() + QStringLiteral(": Favourites are marked by server address, not '%1'").arg(serverId);
+        return;
+    }
+    for (Server& server : servers) {
+        if (server.ip == serverId)
+            server.favorite = set;
+    }
+    for (Server& item : items) {
+        if (item.ip == serverId)
+            item.favorite = set;
+    }
+    refreshRows();
+
+    if (listType != Recent || !favoritesExpanded)
+        return;
+    const int header = rowOfHeader(favoritesHeaderId);
+    if (header < 0)
+        return;
+    int shown = -1;
+    const int last = header + sectionSize(header);
+    for (int row = header + 1; row <= last; ++row) {
+        if (items.at(row).ip == serverId)
+            shown = row;
+    }
+    if (!set) {
+        if (shown >= 0)
+            removeItems(shown, 1);
+        return;
+    }
+    if (shown >= 0)
+        return;
+    const Server server = serverByIp(servers, serverId);
+    if (server.isValid())
+        insertItems(header + 1, {server});
+    else
+        qInfo().noquote() << objectName() + QStringLiteral(": Can't find server with IP '%1'").arg(serverId);
+}
+
+void ServerListModel::appendRecentServer(const Server& server)
+{
+    if (listType != Recent) {
+        qWarning().noquote() << objectName() + QStringLiteral(": Only the recent servers model keeps recent servers");
+        return;
+    }
+    GeneralSettings* settings = GeneralSettings::instance();
+    Servers recent = settings->recentServers(servers);
+    recent.append(server);
+    settings->saveRecentServers(recent);
+    refreshRecents(recentsExpanded);
+}
+
+void ServerListModel::refreshRecents(bool expand)
+{
+    recentsExpanded = expand;
+    const int header = rowOfHeader(recentsHeaderId);
+    if (header < 0) {
+        qInfo().noquote() << objectName() + QStringLiteral(": Can't find parent item!");
+    } else if (expand) {
+        removeItems(header + 1, items.size() - header - 1);
+        insertItems(header + 1, GeneralSettings::instance()->recentServers(servers));
+    }
+    refreshRows();
+}
+
+QString ServerListModel::attrBasicLabelText(int indexOfThisDelegate) const
+{
+    const QModelIndex row = index(indexOfThisDelegate);
+    if (listType != Recommended && data(row, CountryServer).toBool())
+        return data(row, CountryName).toString();
+    return data(row, City).toString();
+}
+
+QString ServerListModel::attrCountryFlagSource(int indexOfThisDelegate) const
+{
+    return data(index(indexOfThisDelegate), CountryFlagSource).toString();
+}
+
+bool ServerListModel::attrExpandable(int indexOfThisDelegate) const
+{
+    // Only a country or a header has anything to expand into.
+    return listType != Recommended && indexOfThisDelegate >= 0 && indexOfThisDelegate < items.size()
+        && items.at(indexOfThisDelegate).isCountry;
+}
+
+bool ServerListModel::attrFavoriteIconVisible(int indexOfThisDelegate) const
+{
+    return listType != Recommended && indexOfThisDelegate >= 0 && indexOfThisDelegate < items.size()
+        && !data(index(indexOfThisDelegate), CountryServer).toBool();
+}
+
+namespace {
+
+bool matches(const Server& row, const QString& phrase)
+{
+    return displayName(row).contains(phrase, Qt::CaseInsensitive) || row.city.contains(phrase, Qt::CaseInsensitive)
+        || row.name.contains(phrase, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+bool ServerListModel::attrVisible(int indexOfThisDelegate, const QString& searchPhrase) const
+{
+    const QString phrase = searchPhrase.simplified();
+    if (phrase.isEmpty())
+        return true;
+    if (indexOfThisDelegate < 0 || indexOfThisDelegate >= items.size()) {
+        qWarning().noquote() << objectName() + QStringLiteral(": Attr, out of index: %1").arg(indexOfThisDelegate);
+        return true;
+    }
+    const Server& row = items.at(indexOfThisDelegate);
+    if (isHeader(row))
+        return true;
+    if (listType == Full && row.isCountry) {
+        for (const Server& other : qAsConst(items)) {
+            if (other.countryCode.compare(row.countryCode, Qt::CaseInsensitive) == 0 && matches(other, phrase))
+                return true;
+        }
+        return false;
+    }
+    return matches(row, phrase);
+}

@@ -1,0 +1,404 @@
+#include "server_feed_fixture.h"
+
+#include "app/general_settings.h"
+#include "locations/announced_choice.h"
+#include "locations/server_list_model.h"
+#include "message_capture.h"
+#include "test_environment.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestServerListModel : public QObject
+{
+    Q_OBJECT
+
+    TestEnvironment environment;
+    AnnouncedChoice announcements;
+    const Servers feed = threeCountryServers();
+
+    QString serverIdOf(const QString& countryName, const ServerListModel& model) const
+    {
+        return idOfRow(model, ServerListModel::CountryName, countryName);
+    }
+
+private slots:
+    void init()
+    {
+        GeneralSettings::instance()->resetToDefaults();
+        announcements = AnnouncedChoice();
+    }
+
+    void fullListShowsOneRowPerCountrySortedByName()
+    {
+        QCOMPARE(feed.size(), 7);
+        ServerListModel model(ServerListModel::Full, nullptr, &announcements);
+        QCOMPARE(model.objectName(), QStringLiteral("ServerListModel"));
+        model.createServerList(feed);
+
+        // "DE" and "de" are one country.
+        QCOMPARE(column(model, ServerListModel::CountryName), (QStringList{"Germany", "Netherlands", "Switzerland"}));
+        QCOMPARE(column(model, ServerListModel::Country), (QStringList{"de", "nl", "ch"}));
+        QCOMPARE(column(model, ServerListModel::CountryServer), (QStringList{"true", "true", "true"}));
+        QCOMPARE(column(model, ServerListModel::ServiceHeader), (QStringList{"false", "false", "false"}));
+        QCOMPARE(column(model, ServerListModel::CountryFlagSource).first(), QStringLiteral("qrc:/resources/icons/flags/de.png"));
+        QCOMPARE(model.attrBasicLabelText(1), QStringLiteral("Netherlands"));
+        QVERIFY(model.attrExpandable(0));
+        QVERIFY(!model.attrFavoriteIconVisible(0));
+        QVERIFY(model.expandableModel());
+        QCOMPARE(model.serverList().size(), feed.size());
+    }
+
+    void expandingInsertsTheCountrysServersOnce()
+    {
+        ServerListModel model(ServerListModel::Full, nullptr, &announcements);
+        model.createServerList(feed);
+        const QString germany = serverIdOf(QStringLiteral("Germany"), model);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy state(&model, &ServerListModel::expandableStateChanged);
+
+        model.expandCurrentItem(germany, true);
+        QCOMPARE(column(model, ServerListModel::City), (QStringList{"", "Berlin", "Frankfurt", "Hamburg", "", ""}));
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(inserted.at(0).at(1).toInt(), 1);
+        QCOMPARE(inserted.at(0).at(2).toInt(), 3);
+        QCOMPARE(state.size(), 1);
+        QCOMPARE(state.at(0), (QVariantList{germany, true}));
+        QCOMPARE(model.attrBasicLabelText(1), QStringLiteral("Berlin"));
+        QVERIFY(model.attrFavoriteIconVisible(1));
+        QVERIFY(!model.attrExpandable(1));
+
+        model.expandCurrentItem(germany, true);
+        QCOMPARE(model.rowCount(), 6);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(state.size(), 1);
+
+        model.expandCurrentItem(germany, false);
+        QCOMPARE(column(model, ServerListModel::CountryName), (QStringList{"Germany", "Netherlands", "Switzerland"}));
+        QCOMPARE(removed.size(), 1);
+        model.expandCurrentItem(germany, false);
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(state.size(), 2);
+    }
+
+    void expandingAServerRowChangesNothing()
+    {
+        ServerListModel model(ServerListModel::Full, nullptr, &announcements);
+        model.createServerList(feed);
+        model.expandCurrentItem(serverIdOf(QStringLiteral("Netherlands"), model), true);
+        const QStringList rows = column(model, ServerListModel::Id);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^ServerListModel: Can't find servers for expandable operation, list is empty for server '192.0.2.21'$")));
+        model.expandCurrentItem(ipOf(feed, QStringLiteral("nl1.example")), true);
+        model.expandCurrentItem(ipOf(feed, QStringLiteral("nl1.example")), false);
+        QCOMPARE(column(model, ServerListModel::Id), rows);
+
+        QTest::ignoreMessage(QtWarningMsg, "ServerListModel: Can't find server 'nowhere' for expandable operation: 1");
+        model.expandCurrentItem(QStringLiteral("nowhere"), true);
+        QCOMPARE(column(model, ServerListModel::Id), rows);
+    }
+
+    void expandAllAndCollapseAll()
+    {
+        ServerListModel model(ServerListModel::Full, nullptr, &announcements);
+        model.createServerList(feed);
+        model.expandAll();
+        QCOMPARE(model.rowCount(), 3 + feed.size());
+        QCOMPARE(column(model, ServerListModel::City),
+                 (QStringList{"", "Berlin", "Frankfurt", "Hamburg", "", "Amsterdam", "Rotterdam", "", "Geneva", "Zurich"}));
+        model.collapseAll();
+        QCOMPARE(column(model, ServerListModel::CountryName), (QStringList{"Germany", "Netherlands", "Switzerland"}));
+
+        ServerListModel recommended(ServerListModel::Recommended, nullptr, &announcements);
+        QTest::ignoreMessage(QtInfoMsg, "RecomendedServersModel: Default location not set, switching to the nearest server");
+        recommended.setServerList(feed);
+        recommended.expandAll();
+        QTest::ignoreMessage(QtWarningMsg, "RecomendedServersModel: This model can't be expanded!");
+        recommended.expandCurrentItem(feed.first().id, true);
+        QCOMPARE(recommended.rowCount(), feed.size());
+        QVERIFY(!recommended.expandableModel());
+        QVERIFY(!recommended.attrExpandable(0));
+    }
+
+    void isEmptyIsTrueWhileThereAreRows()
+    {
+        ServerListModel model(ServerListModel::Full, nullptr, &announcements);
+        QVERIFY(!model.isEmpty());
+        QVERIFY(!model.property("isEmpty").toBool());
+        QSignalSpy changed(&model, &ServerListModel::isEmptyChanged);
+        model.createServerList(feed);
+        QVERIFY(model.isEmpty());
+        QCOMPARE(changed.takeFirst().at(0).toBool(), true);
+        model.createServerList(Servers());
+        QCOMPARE(model.rowCount(), 0);
+        QVERIFY(!model.isEmpty());
+        QCOMPARE(changed.takeFirst().at(0).toBool(), false);
+    }
+
+    void updateCurrentServer_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("serverId");
+        QTest::addColumn<QString>("expectedName");
+        QTest::addColumn<QString>("expectedCity");
+        QTest::addColumn<QString>("expectedText");
+
+        const int full = ServerListModel::Full;
+        const int nearest = ServerListModel::Recommended;
+        // The feed's fourth server, counted from 0 in feed order (grouped by country, then city).
+        QTest::newRow("index") << full << "3" << "de1.example" << "" << "DE, Frankfurt";
+        QTest::newRow("address") << full << "192.0.2.21" << "nl1.example" << "" << "NL, Amsterdam";
+        QTest::newRow("name of a collapsed country's server") << full << "nl1.example" << "nl1.example" << "" << "NL, Amsterdam";
+        QTest::newRow("address of the second of two equal names") << nearest << "192.0.2.22" << "edge.example" << "Rotterdam" << "NL, Rotterdam";
+        QTest::newRow("name shared by two") << nearest << "edge.example" << "edge.example" << "Geneva" << "CH, Geneva";
+        QTest::newRow("unknown name") << nearest << "gone.example" << "" << "" << "Not selected";
+        QTest::newRow("index past the end") << nearest << "99" << "edge.example" << "Geneva" << "CH, Geneva";
+        QTest::newRow("no host name at all") << nearest << "not a host" << "edge.example" << "Geneva" << "CH, Geneva";
+    }
+
+    void updateCurrentServer()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, serverId);
+        QFETCH(QString, expectedName);
+        QFETCH(QString, expectedCity);
+        QFETCH(QString, expectedText);
+
+        // A saved choice keeps the recommended list from choosing on its own.
+        GeneralSettings::instance()->saveCurrentServerId(QStringLiteral("nl1.example"));
+        ServerListModel model(ServerListModel::Type(type), nullptr, &announcements);
+        model.createServerList(feed, false);
+        QSignalSpy announced(&model, &ServerListModel::serverIpChanged);
+        QSignalSpy texts(&model, &ServerListModel::locationTextChanged);
+        model.updateCurrentServer(serverId);
+
+        const QString ip = ipOf(feed, expectedName, expectedCity);
+        QCOMPARE(model.serverIp(), ip);
+        QCOMPARE(model.locationText(), expectedText);
+        QCOMPARE(announced.size(), ip.isEmpty() ? 0 : 1);
+        if (!ip.isEmpty()) {
+            QCOMPARE(announced.at(0).at(0).toString(), ip);
+            QCOMPARE(texts.at(0).at(0).toString(), expectedText);
+            QCOMPARE(announcements.serverIp, ip);
+        }
+    }
+
+    void emptyChoiceChangesNothing()
+    {
+        ServerListModel model(ServerListModel::Full, nullptr, &announcements);
+        model.createServerList(feed);
+        model.updateCurrentServer(QStringLiteral("192.0.2.31"));
+        model.updateCurrentServer(QString());
+        QCOMPARE(model.serverIp(), QStringLiteral("192.0.2.31"));
+    }
+
+    void countrySearch_data()
+    {
+        QTest::addColumn<QString>("serverId");
+        QTest::addColumn<QString>("countryCode"); // empty: not found, nothing changes
+
+        QTest::newRow("code") << "de" << "de";
+        QTest::newRow("code in capitals") << "NL" << "nl";
+        QTest::newRow("start of a country name") << "Switz" << "ch";
+        QTest::newRow("country name, small letters") << "germany" << "de";
+        QTest::newRow("country without servers") << "France" << "";
+        QTest::newRow("unknown code") << "xx" << "";
+    }
+
+    void countrySearch()
+    {
+        QFETCH(QString, serverId);
+        QFETCH(QString, countryCode);
+
+        ServerListModel model(ServerListModel::Full, nullptr, &announcements);
+        model.createServerList(feed);
+        model.updateCurrentServer(QStringLiteral("192.0.2.31"));
+        QSignalSpy search(&model, &ServerListModel::searchCountry);
+        QSignalSpy announced(&model, &ServerListModel::serverIpChanged);
+        model.updateCurrentServer(serverId);
+
+        QCOMPARE(announced.size(), 0);
+        if (countryCode.isEmpty()) {
+            QCOMPARE(search.size(), 0);
+            QCOMPARE(model.serverIp(), QStringLiteral("192.0.2.31"));
+            return;
+        }
+        QCOMPARE(search.size(), 1);
+        QCOMPARE(search.at(0).at(0).toString(), countryCode);
+        QCOMPARE(search.at(0).at(1).toString(), QStringLiteral("qrc:/resources/icons/flags/%1.png").arg(countryCode));
+        QCOMPARE(model.locationText(), QStringLiteral("Search"));
+        QCOMPARE(model.serverIp(), QString());
+    }
+
+    void countryRowIdSelectsItsCountry()
+    {
+        ServerListModel model(ServerListModel::Full, nullptr, &announcements);
+        model.createServerList(feed);
+        QSignalSpy search(&model, &ServerListModel::searchCountry);
+        model.updateCurrentServer(serverIdOf(QStringLiteral("Netherlands"), model));
+        QCOMPARE(search.size(), 1);
+        QCOMPARE(search.at(0).at(0).toString(), QStringLiteral("nl"));
+        QCOMPARE(model.locationText(), QStringLiteral("Search"));
+    }
+
+    void announcementsAreSharedByTheModels()
+    {
+        ServerListModel full(ServerListModel::Full, nullptr, &announcements);
+        ServerListModel recent(ServerListModel::Recent, nullptr, &announcements);
+        full.createServerList(feed);
+        recent.createRecentServerList(feed);
+        QSignalSpy fullIp(&full, &ServerListModel::serverIpChanged);
+        QSignalSpy fullImage(&full, &ServerListModel::locationImageSourceChanged);
+        QSignalSpy recentIp(&recent, &ServerListModel::serverIpChanged);
+        QSignalSpy recentText(&recent, &ServerListModel::locationTextChanged);
+
+        full.updateCurrentServer(QStringLiteral("192.0.2.21"));
+        QCOMPARE(fullIp.size(), 1);
+        QCOMPARE(fullImage.at(0).at(0).toString(), QStringLiteral("qrc:/resources/icons/flags/nl.png"));
+
+        recent.updateCurrentServer(QStringLiteral("192.0.2.21"));
+        QCOMPARE(recent.serverIp(), QStringLiteral("192.0.2.21"));
+        QCOMPARE(recentIp.size(), 0);
+        QCOMPARE(recentText.size(), 0);
+
+        recent.updateCurrentServer(QStringLiteral("192.0.2.22"));
+        QCOMPARE(recentIp.size(), 1);
+        QCOMPARE(recentText.at(0).at(0).toString(), QStringLiteral("NL, Rotterdam"));
+
+        // The same country keeps its flag: nothing new to say about the image.
+        full.updateCurrentServer(QStringLiteral("192.0.2.21"), false);
+        QCOMPARE(fullIp.size(), 1);
+        QCOMPARE(full.serverIp(), QStringLiteral("192.0.2.21"));
+        full.updateCurrentServer(QStringLiteral("192.0.2.21"));
+        QCOMPARE(fullIp.size(), 2);
+        QCOMPARE(fullImage.size(), 1);
+    }
+
+    void savedChoiceAtRebuild_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<bool>("announcedBefore");
+        QTest::addColumn<QString>("expectedIp"); // empty: nothing announced
+
+        QTest::newRow("server name, as the settings keep it") << "nl1.example" << false << "192.0.2.21";
+        QTest::newRow("address") << "192.0.2.31" << false << "192.0.2.31";
+        QTest::newRow("name announced by another list") << "nl1.example" << true << "192.0.2.21";
+        QTest::newRow("server no longer in the feed") << "gone.example" << false << "";
+    }
+
+    void savedChoiceAtRebuild()
+    {
+        QFETCH(QString, saved);
+        QFETCH(bool, announcedBefore);
+        QFETCH(QString, expectedIp);
+
+        GeneralSettings::instance()->saveCurrentServerId(saved);
+        if (announcedBefore)
+            announcements.serverIp = expectedIp;
+        ServerListModel model(ServerListModel::Full, nullptr, &announcements);
+        QSignalSpy announced(&model, &ServerListModel::serverIpChanged);
+        MessageCapture log;
+        model.createServerList(feed);
+
+        QCOMPARE(announced.size(), expectedIp.isEmpty() ? 0 : 1);
+        if (!expectedIp.isEmpty())
+            QCOMPARE(announced.at(0).at(0).toString(), expectedIp);
+        const bool forced = log.messages(QtInfoMsg).contains(QStringLiteral("ServerListModel: Force emit notification: %1").arg(saved));
+        QCOMPARE(forced, announcedBefore || expectedIp.isEmpty());
+        if (expectedIp.isEmpty())
+            QVERIFY(log.messages(QtWarningMsg).contains(QStringLiteral("ServerListModel: Saved server '%1' is not in the server list").arg(saved)));
+    }
+
+    void nearestListChoosesItsFirstServerWithoutSavedChoice()
+    {
+        ServerListModel model(ServerListModel::Recommended, nullptr, &announcements);
+        QCOMPARE(model.objectName(), QStringLiteral("RecomendedServersModel"));
+        QSignalSpy announced(&model, &ServerListModel::serverIpChanged);
+        QTest::ignoreMessage(QtInfoMsg, "RecomendedServersModel: Default location not set, switching to the nearest server");
+        model.setServerList(feed.mid(4));
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(announced.at(0).at(0).toString(), feed.at(4).ip);
+        // Handed-in lists count as country rows for the pages.
+        QCOMPARE(column(model, ServerListModel::CountryServer), (QStringList{"true", "true", "true"}));
+
+        // Once it has announced, a new list keeps the choice.
+        model.setServerList(feed.mid(3));
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(model.serverIp(), feed.at(4).ip);
+    }
+
+    void searchPhraseShowsMatchingRows_data()
+    {
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<QStringList>("visible");
+
+        const QStringList all{"Germany", "Berlin", "Frankfurt", "Hamburg", "Netherlands", "Amsterdam", "Rotterdam", "Switzerland", "Geneva", "Zurich"};
+        QTest::newRow("empty") << "" << all;
+        QTest::newRow("blanks") << "   " << all;
+        QTest::newRow("city") << "berl" << QStringList{"Germany", "Berlin"};
+        QTest::newRow("country name") << " GERMANY " << QStringList{"Germany", "Berlin", "Frankfurt", "Hamburg"};
+        QTest::newRow("server name") << "edge" << QStringList{"Netherlands", "Rotterdam", "Switzerland", "Geneva"};
+        QTest::newRow("address is not searched") << "192.0.2" << QStringList();
+    }
+
+    void searchPhraseShowsMatchingRows()
+    {
+        QFETCH(QString, phrase);
+        QFETCH(QStringList, visible);
+
+        ServerListModel model(ServerListModel::Full, nullptr, &announcements);
+        model.createServerList(feed);
+        model.expandAll();
+        QStringList shown;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.attrVisible(row, phrase))
+                shown.append(model.attrBasicLabelText(row));
+        }
+        QCOMPARE(shown, visible);
+        QCOMPARE(column(model, ServerListModel::SearchField).at(2), QStringLiteral("germany:frankfurt:de1.example:192.0.2.11"));
+    }
+
+    void rowOutsideTheList()
+    {
+        ServerListModel model(ServerListModel::Full, nullptr, &announcements);
+        model.createServerList(feed);
+        QTest::ignoreMessage(QtWarningMsg, "ServerListModel: Attr, out of index: 3");
+        QVERIFY(model.attrVisible(3, QStringLiteral("x")));
+        for (int role : {int(ServerListModel::Id), int(ServerListModel::CountryName), int(ServerListModel::Favorite)}) {
+            QCOMPARE(model.data(QModelIndex(), role).toString(), QStringLiteral("0"));
+            QCOMPARE(model.data(model.index(3), role).toString(), QStringLiteral("0"));
+        }
+        QVERIFY(!model.attrExpandable(-1));
+        QVERIFY(!model.attrFavoriteIconVisible(7));
+    }
+
+    void removeRows_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("left"); // empty: refused
+
+        QTest::newRow("all") << 0 << 3 << QStringList{};
+        QTest::newRow("middle") << 1 << 1 << QStringList{"Germany", "Switzerland"};
+        QTest::newRow("before the first") << -1 << 1 << QStringList{"Germany", "Netherlands", "Switzerland"};
+        QTest::newRow("past the last") << 3 << 1 << QStringList{"Germany", "Netherlands", "Switzerland"};
+        QTest::newRow("running past the end") << 2 << 2 << QStringList{"Germany", "Netherlands", "Switzerland"};
+        QTest::newRow("none") << 0 << 0 << QStringList{"Germany", "Netherlands", "Switzerland"};
+    }
+
+    void removeRows()
+    {
+        QFETCH(int, row);
+        QFETCH(int, count);
+        QFETCH(QStringList, left);
+
+        ServerListModel model(ServerListModel::Full, nullptr, &announcements);
+        model.createServerList(feed);
+        const bool removed = model.removeRows(row, count);
+        QCOMPARE(removed, left.size() < 3);
+        QCOMPARE(column(model, ServerListModel::CountryName), left);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServerListModel)
+#include "tst_server_list_model.moc"
