@@ -7,6 +7,9 @@ set(sources
   ${CMAKE_CURRENT_LIST_DIR}/installation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/system_tray.cpp
   ${CMAKE_CURRENT_LIST_DIR}/update.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/application.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/application_events.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/application_qml.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scale_choice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/single_instance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../platform/display_metrics.cpp

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "simple_list_model.h"
+#include "theme_list_model.h"
 #include "theme_property.h"
+#include "theme_section_list_model.h"
 
 #include <QObject>
 #include <QPointer>
@@ -8,10 +11,7 @@
 
 class GeneralSettings;
 class QQmlEngine;
-class SimpleListModel;
 class Theme;
-class ThemeListModel;
-class ThemeSectionListModel;
 
 // The theme editor's models, their publication to QML and their link to the theme shown.
 class ThemeViewModels : public QObject

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <climits>
 #include <unistd.h>
@@ -41,11 +42,42 @@ QString shortName(const QString& processDir)
     return QString::fromLocal8Bit(file.readAll()).trimmed();
 }
 
+qint64 parentId(const QString& processDir)
+{
+    QFile file(processDir + QStringLiteral("/stat"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    // "pid (comm) state ppid ...": the name may hold blanks and parentheses, so look after the last ')'.
+    const QByteArray stat = file.readAll();
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() : 0;
+}
+
+// With VELMORA_WINSTANDIN_PROCESS_ROOT set, only that process and its descendants count as running,
+// so that tests running side by side do not see each other's programs.
+QList<Process> withinRoot(const QList<Process>& processes, const QHash<qint64, qint64>& parents)
+{
+    bool valid = false;
+    const qint64 root = qEnvironmentVariable("VELMORA_WINSTANDIN_PROCESS_ROOT").toLongLong(&valid);
+    if (!valid)
+        return processes;
+    QList<Process> kept;
+    for (const Process& process : processes) {
+        qint64 id = process.id;
+        for (int depth = 0; id > 1 && id != root && depth < 4096; ++depth)
+            id = parents.value(id);
+        if (id == root)
+            kept.append(process);
+    }
+    return kept;
+}
+
 } // namespace
 
 QList<Process> running()
 {
     QList<Process> processes;
+    QHash<qint64, qint64> parents;
     const QDir proc(QStringLiteral("/proc"));
     for (const QString& entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool numeric = false;
@@ -53,6 +85,7 @@ QList<Process> running()
         if (!numeric)
             continue;
         const QString dir = proc.filePath(entry);
+        parents.insert(id, parentId(dir));
         // The link needs the right to trace the process; comm is cut to 15 characters, so it comes last.
         QString name = executableName(dir);
         if (name.isEmpty())
@@ -62,7 +95,7 @@ QList<Process> running()
         if (!name.isEmpty())
             processes.append({id, name});
     }
-    return processes;
+    return withinRoot(processes, parents);
 }
 
 } // namespace ProcessList

@@ -1,6 +1,6 @@
 #include "test_environment.h"
 
-#include "../dns/dns_fixture.h"
+#include "dns_fixture.h"
 #include "../service/fake_service.h"
 #include "message_capture.h"
 

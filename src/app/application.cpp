@@ -1,0 +1,236 @@
+#include "application.h"
+
+#include "build_info.h"
+
+#include "api/network_api.h"
+#include "app/env.h"
+#include "app/general_settings.h"
+#include "app/system_tray.h"
+#include "app/update.h"
+#include "core/vpn_core.h"
+#include "diagnostics/log_list_model.h"
+#include "diagnostics/logger.h"
+#include "diagnostics/sys_info.h"
+#include "diagnostics/utils.h"
+#include "locations/combo_box_list_model.h"
+#include "locations/multi_ping.h"
+#include "service/service_controller.h"
+#include "theme/classic_theme.h"
+#include "theme/modern_theme.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QLocale>
+#include <QQmlContext>
+#include <QSysInfo>
+#include <QThread>
+#include <QWindow>
+
+namespace {
+
+void logLine(const QObject* owner, QtMsgType type, const QString& text)
+{
+    const QString line = owner->objectName() + QStringLiteral(": ") + text;
+    switch (type) {
+    case QtCriticalMsg:
+        qCritical().noquote() << line;
+        break;
+    case QtWarningMsg:
+        qWarning().noquote() << line;
+        break;
+    default:
+        qInfo().noquote() << line;
+        break;
+    }
+}
+
+} // namespace
+
+Application::Application(QApplication& application, QObject* parent)
+    : QObject(parent)
+    , app(application)
+    , translator(this)
+{
+    setObjectName(QStringLiteral("Application"));
+    GeneralSettings* settings = GeneralSettings::instance();
+
+    logListModel = new LogListModel(this);
+    connect(Logger::instance(), &Logger::logMessageAdded, logListModel, &LogListModel::appendLine);
+    logBanner();
+
+    if (!settings->initialSetupCompleted())
+        settings->resetToDefaults();
+    else if (Environment::classicView())
+        settings->setWideMode(false);
+
+    connect(settings, &GeneralSettings::languageChanged, this, &Application::onLanguageChanged);
+    onLanguageChanged(settings->language());
+
+    serviceController = new ServiceController(!Environment::themeEditorMode(), this);
+    connect(serviceController, &ServiceController::initialConnectionStatusChanged, this, &Application::onInitialConnectionStatusChanged);
+
+    registerQmlTypes();
+
+    update = new Update(this);
+    connect(update, &Update::newVersionIsAvailable, this, &Application::newVersionIsAvailable);
+
+    systemTray = new SystemTray(this);
+    systemTray->setMainActionsVisible(Environment::classicView());
+    onConnectionStateChanged(ConnectionState::Disconnected);
+    connect(systemTray, &SystemTray::connectDisconnectActionClicked, this, &Application::onConnectDisconnectActionClicked);
+    connect(systemTray, &SystemTray::exitActionClicked, this, &Application::onExitActionClicked);
+    connect(systemTray, &SystemTray::settingsActionClicked, this, &Application::onSettingsActionClicked);
+    connect(systemTray, &SystemTray::triggeredClicked, this, &Application::onTriggeredClicked);
+
+    classicTheme = new ClassicTheme(this);
+    serverListModels.publish(engine.rootContext());
+    if (!Environment::classicView())
+        modernTheme = new ModernTheme(settings, this);
+    if (Environment::themeEditorMode()) {
+        themeViewModels.createModels(this);
+        themeViewModels.publish(&engine);
+    }
+
+    networkApi = new NetworkApi(this);
+    vpnCore = new VpnCore(this);
+    multiPing = new MultiPing(this);
+    connect(multiPing, &MultiPing::lastRequestFinished, this, &Application::onLastPingRequestFinished);
+
+    vpnCore->setAutoConnect(settings->connectToLastLocation());
+    vpnCore->setAutoReconnectionOnError(settings->autoReconnectionOnError());
+
+    connect(vpnCore, &VpnCore::killSwitchEventActivated, this, &Application::onKillSwitchEventActivated);
+    connect(vpnCore, &VpnCore::connectionStateChanged, this, &Application::onConnectionStateChanged);
+    connect(this, &Application::userLogged, vpnCore, &VpnCore::onUserLogged);
+    vpnCore->setNetworkApi(networkApi);
+    connect(networkApi, &NetworkApi::requestServerListFinished, this, &Application::onRequestServerListFinished);
+    connect(networkApi, &NetworkApi::requestLoginFinished, this, &Application::onRequestLoginFinished);
+    connect(networkApi, &NetworkApi::apiRequestWireGuardAccountFinished, this, &Application::onApiRequestWireGuardAccountFinished);
+
+    publishContextProperties();
+    loadMainPage();
+
+    if (!checkAdaptersAndService())
+        return;
+
+    showMainWindow();
+    if (Environment::classicView())
+        requestWirequardData();
+    if (Environment::themeEditorMode()) {
+        themeViewModels.setTheme(Environment::classicView() ? static_cast<Theme*>(classicTheme) : modernTheme);
+        onInitialConnectionStatusChanged();
+    }
+}
+
+Application::~Application()
+{
+    logLine(this, QtInfoMsg, QStringLiteral("Request to quit"));
+    disconnect(update, nullptr, this, nullptr);
+    delete update;
+    update = nullptr;
+    networkApi->stopRequests();
+    waitForDisconnection();
+    invokeQml("saveUnsavedData");
+    serviceController->sendInitCommand();
+    logLine(this, QtInfoMsg, QStringLiteral("Stopped"));
+    // The pages bind to objects deleted below; they go first.
+    engine.clearComponentCache();
+    const QList<QObject*> roots = engine.rootObjects();
+    for (QObject* root : roots)
+        delete root;
+}
+
+void Application::waitForDisconnection()
+{
+    if (!vpnCore || !vpnCore->isActive())
+        return;
+    logLine(this, QtInfoMsg, QStringLiteral("Waiting for a disconnection.."));
+    if (QWindow* window = mainWindow())
+        window->hide();
+    vpnCore->disconnectFromVpn();
+    // The tunnel programs and the protection must be gone before the process is.
+    for (int i = 0; i < 50 && !vpnCore->isDisconnected(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(100);
+    }
+}
+
+void Application::logBanner() const
+{
+    const QString version = QCoreApplication::applicationVersion();
+    if (!version.isEmpty()) {
+        logLine(this, QtInfoMsg, QStringLiteral("%1 version '%2', branch: '%3', date: '%4', revision: '%5'")
+                                     .arg(Environment::displayName(), version, QStringLiteral(VELMORA_BUILD_BRANCH),
+                                          QStringLiteral(__DATE__), QStringLiteral(VELMORA_BUILD_REVISION)));
+    }
+    SysInfo info;
+    logLine(this, QtInfoMsg, QStringLiteral("Started on %1, %2 (%3), locale: '%4'")
+                                 .arg(info.osName(), QSysInfo::currentCpuArchitecture(), info.processorInfo(), QLocale::system().bcp47Name()));
+}
+
+void Application::publishContextProperties()
+{
+    QQmlContext* context = engine.rootContext();
+    context->setContextProperty(QStringLiteral("env"), Env::instance());
+    context->setContextProperty(QStringLiteral("logListModel"), logListModel);
+    context->setContextProperty(QStringLiteral("logger"), Logger::instance());
+    context->setContextProperty(QStringLiteral("networkApi"), networkApi);
+    context->setContextProperty(QStringLiteral("qmlApp"), this);
+    context->setContextProperty(QStringLiteral("settings"), GeneralSettings::instance());
+    context->setContextProperty(QStringLiteral("sysInfo"), new SysInfo(this));
+    context->setContextProperty(QStringLiteral("tcpComboBoxListModel"), new ComboBoxListModel(true, this));
+    context->setContextProperty(QStringLiteral("vpnCore"), vpnCore);
+    if (modernTheme)
+        context->setContextProperty(QStringLiteral("nStyle"), modernTheme);
+    context->setContextProperty(QStringLiteral("uiStyle"), classicTheme);
+    context->setContextProperty(QStringLiteral("theme"), Environment::classicView() ? static_cast<QObject*>(classicTheme) : modernTheme);
+}
+
+void Application::loadMainPage()
+{
+    const QString page = QStringLiteral("%1/main.qml").arg(Environment::classicView() ? QStringLiteral("classic") : QStringLiteral("modern"));
+    engine.load(QUrl(QStringLiteral("qrc:/qml/%1").arg(page)));
+}
+
+bool Application::checkAdaptersAndService()
+{
+    vpnInterfaceInfo.update(true);
+    adaptersFound = !vpnInterfaceInfo.isEmpty();
+    if (!adaptersFound)
+        return false;
+    vpnInterfaceInfo.report();
+    GeneralSettings::instance()->setAdapters(vpnInterfaceInfo.interfaces());
+
+    vpnServiceRunning = Utils::isProcessRunning(Utils::executableName(QStringLiteral("vpn-service"), false));
+    if (!Environment::themeEditorMode())
+        logLine(this, vpnServiceRunning ? QtInfoMsg : QtCriticalMsg,
+                QStringLiteral("vpn-service is running: %1").arg(Utils::boolText(vpnServiceRunning)));
+    if (!vpnServiceRunning) {
+        serviceController->abortConnection();
+        vpnCore->setAutoConnect(false);
+        criticalServiceError = true;
+        onInitialConnectionStatusChanged();
+    }
+    return true;
+}
+
+bool Application::init()
+{
+    QString failure;
+    if (engine.rootObjects().isEmpty())
+        failure = QStringLiteral("Cannot initialize QML engine!");
+    else if (!adaptersFound)
+        failure = QStringLiteral("Cannot find usable network interfaces!");
+    else if (!GeneralSettings::instance()->isWritable())
+        failure = QStringLiteral("Settings are not writeable! Check '%1'").arg(GeneralSettings::instance()->fileName());
+    if (failure.isEmpty())
+        return true;
+    logLine(this, QtCriticalMsg, failure);
+    systemTray->showErrorMenu();
+    return false;
+}
+
+QString Application::applicationDirPath() const
+{
+    return QCoreApplication::applicationDirPath();
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "api/account.h"
+#include "api/server.h"
+#include "api/wireguard_account.h"
+#include "core/connection_state.h"
+#include "locations/server_list_models.h"
+#include "theme/theme_view_models.h"
+#include "vpn/vpn_interface_info.h"
+
+#include <QObject>
+#include <QQmlApplicationEngine>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+class ClassicTheme;
+class LogListModel;
+class ModernTheme;
+class MultiPing;
+class NetworkApi;
+class QApplication;
+class QWindow;
+class ServiceController;
+class SystemTray;
+class Update;
+class VpnCore;
+
+// The client's one application object: creates every subsystem, wires them together, publishes
+// them to the pages and shuts them down in order ("qmlApp" in QML).
+class Application : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Application(QApplication& application, QObject* parent = nullptr);
+    ~Application() override;
+
+    // Whether the start-up came out usable; logs the reason when not.
+    bool init();
+
+    // The height the pages are designed for, in logical pixels.
+    static int referenceWindowHeight() { return 650; }
+
+    VpnCore* connectionController() const { return vpnCore; }
+    ServerListModels* serverLists() { return &serverListModels; }
+    SystemTray* tray() const { return systemTray; }
+    QQmlApplicationEngine* qmlEngine() { return &engine; }
+    bool serviceErrorDetected() const { return criticalServiceError; }
+
+signals:
+    void userLogged(bool logged);
+
+public slots:
+    void onExitActionClicked();
+    void requestWirequardData();
+    void newVersionIsAvailable(const QString& newVersion);
+    void onKillSwitchEventActivated();
+    void onMessageReceived(const QString& message);
+    void onApiRequestWireGuardAccountFinished(const WireGuardAccount& wireGuardAccount);
+    void onConnectDisconnectActionClicked();
+    void onConnectionStateChanged(ConnectionState::Id connectionStateId);
+    void onInitialConnectionStatusChanged();
+    void onLanguageChanged(const QString& language);
+    void onLastPingRequestFinished(const QStringList& data);
+    void onRequestLoginFinished(const QString& errorMessage);
+    void onRequestServerListFinished(const Servers& servers);
+    void onSettingsActionClicked();
+    void onShowMinimizedMessage();
+    void onTriggeredClicked();
+
+public:
+    Q_INVOKABLE QString applicationDirPath() const;
+    Q_INVOKABLE bool wireGuardIsSupported() const;
+    Q_INVOKABLE int windowHeight() const { return referenceWindowHeight(); }
+    Q_INVOKABLE void checkForNewUpdate();
+    Q_INVOKABLE void scheduleMinimizedMessage();
+    Q_INVOKABLE void setFavorite(const QString& serverId, bool set);
+    Q_INVOKABLE Account* account() { return &userAccount; }
+    Q_INVOKABLE void loginPassed();
+    Q_INVOKABLE void logout();
+
+    // The recommended servers: one per country, in the order of the ping answers, at most eight.
+    static Servers recommendedServers(const Servers& servers, const QStringList& pingResults, int limit = 8);
+
+private:
+    void logBanner() const;
+    void registerQmlTypes();
+    void registerStyleControls();
+    void publishContextProperties();
+    void loadMainPage();
+    bool checkAdaptersAndService();
+    void showMainWindow();
+    void raiseMainWindow();
+    QWindow* mainWindow() const;
+    void invokeQml(const char* function);
+    void waitForDisconnection();
+
+    QApplication& app;
+    Account userAccount;
+    ServerListModels serverListModels;
+    ThemeViewModels themeViewModels;
+    ConnectionState::Id lastTrayState = ConnectionState::Unknown;
+    LogListModel* logListModel = nullptr;
+    MultiPing* multiPing = nullptr;
+    NetworkApi* networkApi = nullptr;
+    QQmlApplicationEngine engine;
+    QTranslator translator;
+    ServiceController* serviceController = nullptr;
+    SystemTray* systemTray = nullptr;
+    ClassicTheme* classicTheme = nullptr;
+    ModernTheme* modernTheme = nullptr;
+    Update* update = nullptr;
+    VpnCore* vpnCore = nullptr;
+    VpnInterfaceInfo vpnInterfaceInfo;
+    bool criticalServiceError = false;
+    bool vpnServiceRunning = false;
+    bool adaptersFound = false;
+};

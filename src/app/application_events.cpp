@@ -1,0 +1,240 @@
+#include "application.h"
+
+#include "api/network_api.h"
+#include "app/env.h"
+#include "app/general_settings.h"
+#include "app/system_tray.h"
+#include "app/update.h"
+#include "core/vpn_core.h"
+#include "locations/multi_ping.h"
+#include "vpn/protocol_support.h"
+#include "vpn/wireguard_credentials.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// Set once the first-connection work has run in this process.
+bool initialStatusHandled = false;
+
+const int serverListRetryMs = 20000;
+
+} // namespace
+
+void Application::onExitActionClicked()
+{
+    update->setUpdaterAllowed(false);
+    systemTray->setMenuEnabled(false);
+    QCoreApplication::quit();
+}
+
+void Application::requestWirequardData()
+{
+    GeneralSettings* settings = GeneralSettings::instance();
+    if (!settings->vaildCredentials() || Environment::themeEditorMode())
+        return;
+    WireGuardCredentials::clear();
+    networkApi->requestWireGuardAccount(settings->userName(), settings->password());
+}
+
+void Application::newVersionIsAvailable(const QString& newVersion)
+{
+    if (newVersion.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Information, Environment::displayName(),
+                    tr("New version found.\nDo you want to update to version %1?").arg(newVersion));
+    QPushButton* updateButton = box.addButton(tr("Update"), QMessageBox::AcceptRole);
+    box.addButton(tr("Skip"), QMessageBox::RejectRole);
+    box.setDefaultButton(updateButton);
+    if (!Environment::classicView())
+        box.setStyleSheet(QStringLiteral("QLabel{font-size: 14px;} QPushButton{width:120px; height:28px; font-size: 14px;}"));
+    box.exec();
+    if (box.clickedButton() != updateButton || !update || !update->updaterAllowed())
+        return;
+    qInfo().noquote() << objectName() + QStringLiteral(": Close app and start installer");
+    update->startUpdater();
+    QCoreApplication::quit();
+}
+
+void Application::onKillSwitchEventActivated()
+{
+    raiseMainWindow();
+}
+
+void Application::onMessageReceived(const QString& message)
+{
+    Q_UNUSED(message)
+    qInfo().noquote() << objectName() + QStringLiteral(": Message to show app on top");
+    raiseMainWindow();
+}
+
+void Application::onApiRequestWireGuardAccountFinished(const WireGuardAccount& wireGuardAccount)
+{
+    const Account received(wireGuardAccount, nullptr);
+    userAccount.assign(received);
+    emit userLogged(!userAccount.userName().isEmpty());
+}
+
+void Application::onConnectDisconnectActionClicked()
+{
+    invokeQml("triggerVpnState");
+}
+
+void Application::onConnectionStateChanged(ConnectionState::Id connectionStateId)
+{
+    systemTray->setState(connectionStateId);
+    if (connectionStateId == lastTrayState)
+        return;
+    const ConnectionState::Id previous = lastTrayState;
+    lastTrayState = connectionStateId;
+
+    QString message;
+    if (connectionStateId == ConnectionState::Disconnected)
+        message = tr("Disconnected");
+    else if (connectionStateId == ConnectionState::Connected)
+        message = tr("Connected");
+    QString toolTip = message;
+    if (connectionStateId == ConnectionState::Connected && vpnCore) {
+        // The server connected to stands for the location.
+        const Server server = vpnCore->currentServer();
+        if (!server.ip.isEmpty()) {
+            toolTip += QStringLiteral(": %1").arg(displayName(server));
+            serverListModels.recent()->appendRecentServer(server);
+        }
+    }
+    systemTray->setToolTip(toolTip);
+    if (GeneralSettings::instance()->showNotifications() && previous != ConnectionState::Unknown)
+        systemTray->showMessage(QString(), message);
+}
+
+void Application::onInitialConnectionStatusChanged()
+{
+    if (initialStatusHandled)
+        return;
+    vpnCore->repairProtectionState();
+    networkApi->doRequests();
+    if (Environment::classicView())
+        checkForNewUpdate();
+    if (criticalServiceError && !Environment::themeEditorMode())
+        invokeQml("setCriticalServiceError");
+    initialStatusHandled = true;
+}
+
+void Application::onLanguageChanged(const QString& language)
+{
+    QCoreApplication::removeTranslator(&translator);
+    if (!language.isEmpty()) {
+        if (language != QLatin1String("en")) {
+            const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+            if (translator.load(Environment::translationFileName(language, false), folder))
+                QCoreApplication::installTranslator(&translator);
+            else
+                qWarning().noquote() << objectName() + QStringLiteral(": Can't install translator for language: '%1' from '%2'").arg(language, folder);
+        }
+    }
+    engine.retranslate();
+    if (systemTray && vpnCore) {
+        systemTray->retranslate();
+        systemTray->setState(vpnCore->state());
+        vpnCore->retranslate();
+        emit Env::instance()->languageChanged();
+    }
+}
+
+Servers Application::recommendedServers(const Servers& servers, const QStringList& pingResults, int limit)
+{
+    Servers chosen;
+    QStringList countries;
+    for (const QString& entry : pingResults) {
+        if (chosen.size() >= limit)
+            break;
+        const QString address = entry.section(QLatin1Char(':'), 0, 0);
+        const Server server = serverByIp(servers, address);
+        if (server.ip.isEmpty() || server.ip != address || countries.contains(server.countryCode))
+            continue;
+        countries.append(server.countryCode);
+        chosen.append(server);
+    }
+    return chosen;
+}
+
+void Application::onLastPingRequestFinished(const QStringList& data)
+{
+    serverListModels.recommended()->createServerList(recommendedServers(serverListModels.full()->serverList(), data));
+}
+
+void Application::onRequestLoginFinished(const QString& errorMessage)
+{
+    if (errorMessage.isEmpty())
+        requestWirequardData();
+}
+
+void Application::onRequestServerListFinished(const Servers& servers)
+{
+    if (servers.isEmpty()) {
+        QTimer::singleShot(serverListRetryMs, networkApi, &NetworkApi::requestServerList);
+        return;
+    }
+    serverListModels.full()->createServerList(servers);
+    serverListModels.recent()->createRecentServerList(servers);
+    multiPing->sendRequest(ipList(servers));
+}
+
+void Application::onSettingsActionClicked()
+{
+    invokeQml("raiseSettingsWindow");
+}
+
+void Application::onShowMinimizedMessage()
+{
+    if (!GeneralSettings::instance()->showNotifications() || qEnvironmentVariable("DESKTOP_SESSION") == QLatin1String("ubuntu"))
+        return;
+    systemTray->showMessage(Environment::displayName(), Environment::displayName() + QLatin1Char(' ') + tr("will be keep running in background"));
+}
+
+void Application::onTriggeredClicked()
+{
+    raiseMainWindow();
+}
+
+bool Application::wireGuardIsSupported() const
+{
+    return ProtocolSupportSet::instance().wireGuardSupported();
+}
+
+void Application::checkForNewUpdate()
+{
+    if (GeneralSettings::instance()->autoUpdateEnabled() && update && !vpnCore->isActive())
+        update->checkForUpdates();
+}
+
+void Application::scheduleMinimizedMessage()
+{
+    onShowMinimizedMessage();
+}
+
+void Application::setFavorite(const QString& serverId, bool set)
+{
+    serverListModels.setFavorite(serverId, set);
+    vpnCore->updateFavorite(serverId, set);
+}
+
+void Application::loginPassed()
+{
+    systemTray->setMainActionsVisible(true);
+}
+
+void Application::logout()
+{
+    vpnCore->leave();
+    userAccount.clear();
+    networkApi->api2RequestTariffPlans();
+    WireGuardCredentials::clear();
+    GeneralSettings::instance()->clearCredentials();
+    systemTray->setMainActionsVisible(false);
+    invokeQml("gotoLoginPage");
+}

@@ -1,0 +1,7 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+
+Label {
+    font.pixelSize: 13
+    font.bold: true
+}

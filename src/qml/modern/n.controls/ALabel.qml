@@ -1,0 +1,6 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+
+Label {
+    font.pixelSize: 13
+}

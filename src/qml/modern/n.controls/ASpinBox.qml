@@ -1,0 +1,5 @@
+import QtQuick.Controls 2.12
+
+SpinBox {
+    editable: true
+}
