@@ -52,6 +52,8 @@ Application::Application(QApplication& application, QObject* parent)
     , translator(this)
 {
     setObjectName(QStringLiteral("Application"));
+    // The pages live in the client library's resources.
+    Q_INIT_RESOURCE(qml);
     GeneralSettings* settings = GeneralSettings::instance();
 
     logListModel = new LogListModel(this);

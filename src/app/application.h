@@ -47,6 +47,8 @@ public:
     SystemTray* tray() const { return systemTray; }
     QQmlApplicationEngine* qmlEngine() { return &engine; }
     bool serviceErrorDetected() const { return criticalServiceError; }
+    // Tests shorten the wait before an empty server list is asked for again.
+    void setServerListRetryDelay(int milliseconds) { serverListRetryMs = milliseconds; }
 
 signals:
     void userLogged(bool logged);
@@ -116,4 +118,5 @@ private:
     bool criticalServiceError = false;
     bool vpnServiceRunning = false;
     bool adaptersFound = false;
+    int serverListRetryMs = 20000;
 };

@@ -21,8 +21,6 @@ namespace {
 // Set once the first-connection work has run in this process.
 bool initialStatusHandled = false;
 
-const int serverListRetryMs = 20000;
-
 } // namespace
 
 void Application::onExitActionClicked()

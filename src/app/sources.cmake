@@ -14,4 +14,5 @@ set(sources
   ${CMAKE_CURRENT_LIST_DIR}/single_instance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../platform/display_metrics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../resources/client.qrc
+  ${CMAKE_CURRENT_LIST_DIR}/../qml/qml.qrc
 )

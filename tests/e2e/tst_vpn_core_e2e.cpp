@@ -1,7 +1,7 @@
 // The connection controller against real tunnels: the stand-in service of the testbed runs the
 // tunnel programs, the kill switch (nftables in the client namespace) and the dns program (on the
 // registry stand-in). Runs inside testbed/net/testbed-run.
-#include "../unit/dns/dns_fixture.h"
+#include "dns_fixture.h"
 #include "local_provider.h"
 #include "message_capture.h"
 #include "program_run.h"
@@ -94,10 +94,15 @@ public:
     {
         connect(&socket, &QWebSocket::textMessageReceived, this, [this](const QString& frame) {
             for (const QString& line : frame.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-                if (!line.startsWith(QLatin1String("started:")))
+                const int colon = line.indexOf(QLatin1Char(':'));
+                const QString kind = line.left(colon);
+                if (kind != QLatin1String("started") && kind != QLatin1String("finished"))
                     continue;
-                const QStringList fields = line.mid(8).split(QLatin1Char(','));
-                if (fields.size() == 3 && fields.at(1) == QLatin1String("0"))
+                const QStringList fields = line.mid(colon + 1).split(QLatin1Char(','));
+                if (fields.size() != 3)
+                    continue;
+                sequence.append(kind + QLatin1Char(' ') + fields.at(2));
+                if (kind == QLatin1String("started") && fields.at(1) == QLatin1String("0"))
                     started[fields.at(2)].append(fields.at(0).toLongLong());
             }
         });
@@ -107,6 +112,8 @@ public:
     }
 
     QHash<QString, QList<qint64>> started;
+    // "started <name>" and "finished <name>" in the order they came.
+    QStringList sequence;
 
 private:
     QWebSocket socket;
@@ -146,6 +153,15 @@ QStringList protectionCommands()
             result.append(command);
     }
     return result;
+}
+
+// "a=x,b=y" as a map.
+QHash<QString, QString> testbedMap(const char* name)
+{
+    QHash<QString, QString> map;
+    for (const QString& pair : testbed(name).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        map.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+    return map;
 }
 
 QSettings statusStore()
@@ -414,6 +430,69 @@ private slots:
         core->disableKillSwitch();
         QTRY_VERIFY_WITH_TIMEOUT(!killSwitchActive(), 10000);
         QVERIFY(!StatusSettings().killswitchActivated());
+    }
+
+    void anotherServerWhileConnected()
+    {
+        const QString second = testbed("VELMORA_TESTBED_SERVER2_IP");
+        QVERIFY(!second.isEmpty());
+        QVERIFY(connectTo(serverAddress()));
+        QTRY_VERIFY_WITH_TIMEOUT(killSwitchActive(), 10000);
+        events.sequence.clear();
+        core->setVpnServerIp(second, QStringLiteral("Second"));
+        QTRY_COMPARE_WITH_TIMEOUT(clients.size(), 2, tunnelTimeout);
+        QCOMPARE(clients.last()->connectionSettings().serverAddress, second);
+        QVERIFY(waitForState(ConnectionState::Connected));
+        // The new tunnel started only after the old one was gone.
+        const int oldEnded = events.sequence.indexOf(QStringLiteral("finished openvpn"));
+        const int newStarted = events.sequence.indexOf(QStringLiteral("started openvpn"));
+        QVERIFY2(oldEnded >= 0 && newStarted > oldEnded, qPrintable(events.sequence.join(QStringLiteral(", "))));
+        QTRY_VERIFY_WITH_TIMEOUT(protectionCommands().contains(QStringLiteral("killswitch enable all %1 local").arg(second)), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(killSwitchActive(), 10000);
+        disconnectAndCheckRestored(userDnsEntries());
+    }
+
+    // The provider answers by the request's source: the home address, or the server the tunnel
+    // leaves from.
+    void publicAddressFollowsTheTunnel()
+    {
+        NetworkApi api;
+        core->setNetworkApi(&api);
+        core->requestCurrentIpAddress(0);
+        QTRY_COMPARE_WITH_TIMEOUT(core->location()->ip(), testbed("VELMORA_TESTBED_CLIENT_IP"), 30000);
+        QCOMPARE(core->location()->countryCode(), testbed("VELMORA_TESTBED_HOME_COUNTRY"));
+
+        QVERIFY(connectTo(serverAddress()));
+        QTRY_COMPARE_WITH_TIMEOUT(core->location()->ip(), serverAddress(), 30000);
+        QCOMPARE(core->location()->countryCode(), testbedMap("VELMORA_TESTBED_SERVER_COUNTRIES").value(serverAddress()));
+        QCOMPARE(core->ipInfoText(), QStringLiteral("Your current IP"));
+
+        core->disconnectFromVpn();
+        QVERIFY(waitForState(ConnectionState::Disconnected));
+        QCOMPARE(core->location()->ip(), testbed("VELMORA_TESTBED_CLIENT_IP"));
+    }
+
+    // Two servers in one country: the one with the shortest answer wins, wherever it stands in the list.
+    void nearestServerOfACountry()
+    {
+        const QHash<QString, QString> delays = testbedMap("VELMORA_TESTBED_SERVER_DELAYS");
+        QVERIFY(delays.size() >= 2);
+        Servers servers;
+        for (auto it = delays.cbegin(); it != delays.cend(); ++it) {
+            Server server;
+            server.ip = it.key();
+            server.name = QStringLiteral("zz-") + it.key();
+            server.city = it.key();
+            server.countryCode = QStringLiteral("ZZ");
+            servers.append(server);
+        }
+        // Slowest first, so that taking the first would be wrong.
+        std::sort(servers.begin(), servers.end(), [&delays](const Server& a, const Server& b) {
+            return delays.value(a.ip).toInt() > delays.value(b.ip).toInt();
+        });
+        core->onRequestServerListFinished(servers);
+        core->setSearchModeForCountry(QStringLiteral("ZZ"));
+        QTRY_COMPARE_WITH_TIMEOUT(core->currentServer().ip, servers.last().ip, 10000);
     }
 
     void killedClientRepairedAtNextStart()

@@ -1,0 +1,216 @@
+// The application object in one process with the offscreen platform: start-up without the
+// service, the server list's way to the models, the recommended servers, the language switch and
+// quitting while a tunnel does not go down.
+#include "dns_fixture.h"
+#include "message_capture.h"
+#include "test_environment.h"
+
+#include "app/application.h"
+#include "app/general_settings.h"
+#include "core/vpn_core.h"
+#include "diagnostics/logger.h"
+#include "locations/server_list_model.h"
+#include "vpn/vpn_client.h"
+
+#include <QApplication>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A tunnel that comes up to Connecting and never goes down.
+class StuckClient : public VpnClient
+{
+public:
+    explicit StuckClient(QObject* parent)
+        : VpnClient(QStringLiteral("openvpn"), 0, parent)
+    {
+    }
+
+    bool connectToServer() override
+    {
+        emit connectionStateChanged(ConnectionState::Connecting, QString(), false, QString());
+        return true;
+    }
+    bool disconnectFromServer() override { return true; }
+    QString executablePath() const override { return QString(); }
+    QString configTemplatePath() const override { return QString(); }
+    QStringList transitionLines() const override { return {}; }
+};
+
+Server server(const QString& ip, const QString& country, const QString& city)
+{
+    Server result;
+    result.ip = ip;
+    result.countryCode = country;
+    result.city = city;
+    result.name = country.toLower() + QLatin1Char('-') + city.toLower();
+    return result;
+}
+
+QStringList ips(const Servers& servers)
+{
+    QStringList result;
+    for (const Server& s : servers)
+        result.append(s.ip);
+    return result;
+}
+
+} // namespace
+
+class TestApplication : public QObject
+{
+    Q_OBJECT
+
+    TestEnvironment environment;
+    std::unique_ptr<MessageCapture> startCapture;
+    std::unique_ptr<Application> application;
+
+    ServerListModel* full() { return application->serverLists()->full(); }
+    ServerListModel* recommended() { return application->serverLists()->recommended(); }
+
+private slots:
+    void initTestCase()
+    {
+        DnsFixture::addAdapters();
+        // The offscreen platform has no OpenGL for the pages.
+        qputenv("QT_QUICK_BACKEND", "software");
+        // Only this test's own processes count: no service runs among them.
+        qputenv("VELMORA_WINSTANDIN_PROCESS_ROOT", QByteArray::number(QCoreApplication::applicationPid()));
+        GeneralSettings::instance()->setLanguage(QStringLiteral("en"));
+        // The logger takes over the message handler when it starts; the capture comes after it.
+        Logger::instance();
+        startCapture = std::make_unique<MessageCapture>();
+        application = std::make_unique<Application>(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    }
+
+    void startsWithoutTheService()
+    {
+        QVERIFY2(application->init(), qPrintable(startCapture->messages(QtCriticalMsg).join(QLatin1Char('\n'))));
+        QVERIFY(startCapture->messages(QtCriticalMsg).contains(QStringLiteral("Application: vpn-service is running: false")));
+        QVERIFY(startCapture->messages(QtInfoMsg).contains(QStringLiteral("ServiceController: Force quit")));
+        QVERIFY(application->serviceErrorDetected());
+        const QList<QObject*> roots = application->qmlEngine()->rootObjects();
+        QCOMPARE(roots.size(), 1);
+        QVERIFY(qobject_cast<QQuickWindow*>(roots.first()));
+        // The page was told, and its connect button stays off.
+        QCOMPARE(roots.first()->property("criticalServiceError").toBool(), true);
+        QObject* button = roots.first()->findChild<QObject*>(QStringLiteral("connectButton"));
+        QVERIFY(button);
+        QCOMPARE(button->property("enabled").toBool(), false);
+    }
+
+    void emptyServerListIsAskedAgain()
+    {
+        application->setServerListRetryDelay(50);
+        MessageCapture capture;
+        application->onRequestServerListFinished(Servers());
+        QCOMPARE(full()->rowCount(), 0);
+        // The new request goes out and fails here: there is no backend in this network.
+        QTRY_VERIFY_WITH_TIMEOUT(!capture.messages(QtWarningMsg).filter(QStringLiteral("NetworkApi: 'Serverlist'")).isEmpty(), 20000);
+        QCOMPARE(full()->rowCount(), 0);
+    }
+
+    void serverListReachesTheModels()
+    {
+        const Servers servers{server(QStringLiteral("127.0.3.1"), QStringLiteral("SE"), QStringLiteral("Stockholm")),
+                              server(QStringLiteral("127.0.3.2"), QStringLiteral("DE"), QStringLiteral("Berlin")),
+                              server(QStringLiteral("127.0.3.3"), QStringLiteral("DE"), QStringLiteral("Munich")),
+                              server(QStringLiteral("127.0.3.4"), QStringLiteral("AT"), QStringLiteral("Vienna"))};
+        application->onRequestServerListFinished(servers);
+        QCOMPARE(full()->rowCount(), 3);
+        QCOMPARE(ips(full()->serverList()), ips(servers));
+
+        application->onLastPingRequestFinished({QStringLiteral("127.0.3.3:12"), QStringLiteral("127.0.3.2:15"),
+                                                QStringLiteral("127.0.3.1:30"), QStringLiteral("127.0.3.4:100000")});
+        QCOMPARE(recommended()->rowCount(), 3);
+        QStringList shown;
+        for (int row = 0; row < recommended()->rowCount(); ++row)
+            shown.append(recommended()->data(recommended()->index(row), ServerListModel::City).toString());
+        QCOMPARE(shown, QStringList({QStringLiteral("Munich"), QStringLiteral("Stockholm"), QStringLiteral("Vienna")}));
+    }
+
+    void recommendedServers_data()
+    {
+        QTest::addColumn<QStringList>("pings");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("ping order") << QStringList{"10.0.0.3:5", "10.0.0.1:9"} << 8 << QStringList{"10.0.0.3", "10.0.0.1"};
+        QTest::newRow("one per country, the first answer") << QStringList{"10.0.0.2:5", "10.0.0.1:6", "10.0.0.3:7"} << 8
+                                                           << QStringList{"10.0.0.2", "10.0.0.3"};
+        QTest::newRow("unknown and malformed entries") << QStringList{"10.9.9.9:1", "garbage", "", ":3", "10.0.0.1:4"} << 8
+                                                       << QStringList{"10.0.0.1"};
+        QTest::newRow("at most the limit") << QStringList{"10.0.0.1:1", "10.0.0.3:2", "10.0.0.4:3", "10.0.0.5:4"} << 2
+                                           << QStringList{"10.0.0.1", "10.0.0.3"};
+        QTest::newRow("nothing answered") << QStringList{} << 8 << QStringList{};
+    }
+
+    void recommendedServers()
+    {
+        QFETCH(QStringList, pings);
+        QFETCH(int, limit);
+        QFETCH(QStringList, expected);
+        const Servers servers{server(QStringLiteral("10.0.0.1"), QStringLiteral("DE"), QStringLiteral("Berlin")),
+                              server(QStringLiteral("10.0.0.2"), QStringLiteral("DE"), QStringLiteral("Munich")),
+                              server(QStringLiteral("10.0.0.3"), QStringLiteral("FR"), QStringLiteral("Paris")),
+                              server(QStringLiteral("10.0.0.4"), QStringLiteral("NL"), QStringLiteral("Amsterdam")),
+                              server(QStringLiteral("10.0.0.5"), QStringLiteral("SE"), QStringLiteral("Stockholm"))};
+        QCOMPARE(ips(Application::recommendedServers(servers, pings, limit)), expected);
+    }
+
+    void eightCountriesAtMost()
+    {
+        Servers servers;
+        QStringList pings;
+        const QStringList countries{"AT", "BE", "CH", "DE", "ES", "FR", "GB", "IT", "NL", "SE"};
+        for (int i = 0; i < countries.size(); ++i) {
+            servers.append(server(QStringLiteral("10.1.0.%1").arg(i + 1), countries.at(i), QStringLiteral("City")));
+            pings.append(QStringLiteral("10.1.0.%1:%2").arg(i + 1).arg(i + 1));
+        }
+        QCOMPARE(Application::recommendedServers(servers, pings).size(), 8);
+    }
+
+    void languageSwitch()
+    {
+        GeneralSettings* settings = GeneralSettings::instance();
+        settings->setLanguage(QStringLiteral("es"));
+        QCOMPARE(QCoreApplication::translate("Application", "Disconnected"), QStringLiteral("Desconectado"));
+        settings->setLanguage(QStringLiteral("fr"));
+        QCOMPARE(QCoreApplication::translate("Application", "Disconnected"), QStringLiteral("Déconnecté"));
+        settings->setLanguage(QStringLiteral("en"));
+        QCOMPARE(QCoreApplication::translate("Application", "Disconnected"), QStringLiteral("Disconnected"));
+
+        // A language without a file stays in English with a warning.
+        MessageCapture capture;
+        application->onLanguageChanged(QStringLiteral("ru"));
+        QVERIFY(!capture.messages(QtWarningMsg).filter(QStringLiteral("Application: Can't install translator for language: 'ru' from '")).isEmpty());
+        QCOMPARE(QCoreApplication::translate("Application", "Disconnected"), QStringLiteral("Disconnected"));
+    }
+
+    // Runs last: it ends the application.
+    void quittingWhileConnectingWaitsForAWhile()
+    {
+        GeneralSettings* settings = GeneralSettings::instance();
+        settings->setUserName(QStringLiteral("user"));
+        settings->setPassword(QStringLiteral("secret"));
+        settings->setNetworkProtocol(NetworkProtocol::OpenVpnUdp);
+        VpnCore* core = application->connectionController();
+        core->setClientFactory([](NetworkProtocol::Value, QObject* parent) -> VpnClient* { return new StuckClient(parent); });
+        core->setVpnServerIp(QStringLiteral("127.0.3.9"), QStringLiteral("Loopback"));
+        core->connectToVpn();
+        QCOMPARE(core->state(), ConnectionState::Connecting);
+
+        MessageCapture capture;
+        application.reset();
+        const QStringList info = capture.messages(QtInfoMsg);
+        const int waiting = info.indexOf(QStringLiteral("Application: Waiting for a disconnection.."));
+        QVERIFY(waiting >= 0);
+        QVERIFY(info.indexOf(QStringLiteral("Application: Stopped")) > waiting);
+    }
+};
+
+QTEST_MAIN(TestApplication)
+#include "tst_application.moc"
