@@ -12,7 +12,7 @@
 namespace {
 
 const char table[] = "inet velmora_killswitch";
-const QStringList tunnelInterfaces = {QStringLiteral("tun*"), QStringLiteral("tap*"), QStringLiteral("wg*"), QStringLiteral("vlm-wg*")};
+const QStringList tunnelInterfaces = {QStringLiteral("tun*"), QStringLiteral("tap*"), QStringLiteral("wg*"), QStringLiteral("vlmwg*")};
 const char localIpv4[] = "10.0.0.0/8, 172.16.0.0/12, 192.168.0.0/16, 169.254.0.0/16";
 const char localIpv6[] = "fe80::/10, fc00::/7";
 

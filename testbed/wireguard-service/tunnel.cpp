@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTextStream>
@@ -226,6 +227,7 @@ bool Tunnel::setUp(const Config& config, QString* error)
     keyFile.remove();
 
     QStringList routes;
+    QSet<QAbstractSocket::NetworkLayerProtocol> families;
     for (const QString& entry : config.addresses.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString address = entry.trimmed();
         const QPair<QHostAddress, int> subnet = QHostAddress::parseSubnet(address);
@@ -236,10 +238,31 @@ bool Tunnel::setUp(const Config& config, QString* error)
         if (!run(QStringLiteral("ip"), {QStringLiteral("addr"), QStringLiteral("add"), address, QStringLiteral("dev"), interface_},
                  nullptr, error))
             return false;
-        // Only the server's tunnel network goes through the tunnel, never the default route.
+        families.insert(subnet.first.protocol());
+        // The server's tunnel network, also when the allowed addresses leave it out.
         if (subnet.first.protocol() == QAbstractSocket::IPv4Protocol)
             routes.append(QHostAddress(subnet.first.toIPv4Address() & 0xFFFFFF00u).toString() + QStringLiteral("/24"));
     }
+    // The allowed addresses go through the tunnel, as the real service routes them; a whole family
+    // as two halves, so that the default route stays for what the tunnel itself needs.
+    for (const QString& entry : allowed.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QPair<QHostAddress, int> subnet = QHostAddress::parseSubnet(entry.trimmed());
+        if (subnet.first.isNull()) {
+            *error = QStringLiteral("bad allowed address ") + entry.trimmed();
+            return false;
+        }
+        if (!families.contains(subnet.first.protocol()))
+            continue;
+        const bool ipv4 = subnet.first.protocol() == QAbstractSocket::IPv4Protocol;
+        if (subnet.second == 0)
+            routes << (ipv4 ? QStringLiteral("0.0.0.0/1") : QStringLiteral("::/1"))
+                   << (ipv4 ? QStringLiteral("128.0.0.0/1") : QStringLiteral("8000::/1"));
+        else
+            routes << QStringLiteral("%1/%2").arg(subnet.first.toString()).arg(subnet.second);
+        if (endpointRoute_.isEmpty() && endpointAddress(config.endpoint).isInSubnet(subnet))
+            endpointRoute_ = keepOutOfTunnel(endpointAddress(config.endpoint));
+    }
+    routes.removeDuplicates();
     if (!run(QStringLiteral("ip"), {QStringLiteral("link"), QStringLiteral("set"), interface_, QStringLiteral("up")}, nullptr, error))
         return false;
     for (const QString& route : routes) {
@@ -248,6 +271,38 @@ bool Tunnel::setUp(const Config& config, QString* error)
             return false;
     }
     return true;
+}
+
+QHostAddress Tunnel::endpointAddress(const QString& endpoint)
+{
+    // "1.2.3.4:port" or "[v6]:port"
+    QString host = endpoint.left(endpoint.lastIndexOf(QLatin1Char(':')));
+    if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
+        host = host.mid(1, host.size() - 2);
+    return QHostAddress(host);
+}
+
+QStringList Tunnel::keepOutOfTunnel(const QHostAddress& endpoint)
+{
+    // The tunnel's own packets to the server keep the way they take now: a host route along it.
+    QString output, error;
+    if (endpoint.isNull()
+        || !run(QStringLiteral("ip"), {QStringLiteral("route"), QStringLiteral("get"), endpoint.toString()}, &output, &error))
+        return {};
+    const QStringList words = output.section(QLatin1Char('\n'), 0, 0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList route{endpoint.toString()};
+    for (const QString& key : {QStringLiteral("via"), QStringLiteral("dev")}) {
+        const int at = words.indexOf(key);
+        if (at >= 0 && at + 1 < words.size())
+            route << key << words.at(at + 1);
+    }
+    if (!route.contains(QStringLiteral("dev")) || words.contains(QStringLiteral("local")))
+        return {};
+    // An existing route (another tunnel's) is left alone and not ours to remove.
+    if (!run(QStringLiteral("ip"), QStringList{QStringLiteral("route"), QStringLiteral("add")} + route, nullptr, &error))
+        return {};
+    log_.write(QStringLiteral("route %1 kept out of the tunnel").arg(route.join(QLatin1Char(' '))));
+    return route;
 }
 
 void Tunnel::pollHandshake()
@@ -354,6 +409,8 @@ void Tunnel::finish(int exitCode, const QByteArray& stateLine)
     QString ignored;
     if (interfaceMade_)
         run(QStringLiteral("ip"), {QStringLiteral("link"), QStringLiteral("del"), interface_}, nullptr, &ignored);
+    if (!endpointRoute_.isEmpty())
+        run(QStringLiteral("ip"), QStringList{QStringLiteral("route"), QStringLiteral("del")} + endpointRoute_, nullptr, &ignored);
     // Only our own pid file: a newer instance may have taken its place.
     QFile pidFile(pidPath_);
     if (pidFile.open(QIODevice::ReadOnly) && pidFile.readAll().trimmed().toLongLong() == ::getpid()) {

@@ -5,6 +5,7 @@
 #include "ring_log.h"
 
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QObject>
 #include <QProcess>
 #include <QString>
@@ -39,6 +40,9 @@ private:
     bool readConfig(Config* config, QString* error) const;
     bool setUp(const Config& config, QString* error);
     bool startWireguardGo(QString* error);
+    static QHostAddress endpointAddress(const QString& endpoint);
+    // Adds a host route for the server along its present way; the route's arguments, or none.
+    QStringList keepOutOfTunnel(const QHostAddress& endpoint);
     void pollHandshake();
     void reportTransfer();
     void fail(const QString& message);
@@ -50,6 +54,7 @@ private:
     quint16 port_;
     QString interface_;
     bool interfaceMade_ = false;
+    QStringList endpointRoute_;
     bool finishing_ = false;
     QTcpSocket management_;
     QProcess wireguardGo_;

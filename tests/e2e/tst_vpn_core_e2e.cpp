@@ -351,12 +351,13 @@ private slots:
     {
         configure(NetworkProtocol::OpenVpnTcp, 0);
         QVERIFY(GeneralSettings::instance()->isAutomaticPort());
+        const QStringList user = userDnsEntries();
         QSignalSpy states(core.get(), &VpnCore::connectionStateChanged);
         QVERIFY(connectTo(serverAddress()));
         QCOMPARE(states.first().first().value<ConnectionState::Id>(), ConnectionState::Preparing);
         QCOMPARE(clients.size(), 1);
         QCOMPARE(clients.first()->connectionSettings().port, quint16(1194));
-        disconnectAndCheckRestored(userDnsEntries());
+        disconnectAndCheckRestored(user);
     }
 
     void automaticTcpPortWithoutAnswer()
@@ -436,6 +437,7 @@ private slots:
     {
         const QString second = testbed("VELMORA_TESTBED_SERVER2_IP");
         QVERIFY(!second.isEmpty());
+        const QStringList user = userDnsEntries();
         QVERIFY(connectTo(serverAddress()));
         QTRY_VERIFY_WITH_TIMEOUT(killSwitchActive(), 10000);
         events.sequence.clear();
@@ -449,7 +451,7 @@ private slots:
         QVERIFY2(oldEnded >= 0 && newStarted > oldEnded, qPrintable(events.sequence.join(QStringLiteral(", "))));
         QTRY_VERIFY_WITH_TIMEOUT(protectionCommands().contains(QStringLiteral("killswitch enable all %1 local").arg(second)), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(killSwitchActive(), 10000);
-        disconnectAndCheckRestored(userDnsEntries());
+        disconnectAndCheckRestored(user);
     }
 
     // The provider answers by the request's source: the home address, or the server the tunnel

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs inside the testbed's client namespace (testbed/net/testbed-run): brings a WireGuard tunnel up
-# with the application folder's wireguard-service for alice, pings the server through it, reads the
+# with the application folder's wireguard-service for alice, pings the server through it, checks
+# that everything but the tunnel's own packets takes it (geo IP gives the server), reads the
 # management lines, removes the tunnel again (also after a kill), and checks that a bad private key
 # is reported.
 set -euo pipefail
@@ -8,6 +9,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 : "${VELMORA_APP_DIR:?}" "${VELMORA_TESTBED_SERVER_IP:?}" "${VELMORA_TESTBED_WG_PEER:?}"
+: "${VELMORA_TESTBED_PROVIDER_IP:?}" "${VELMORA_TESTBED_SERVER_COUNTRIES:?}" "${VELMORA_TESTBED_CLIENT_IP:?}"
+: "${VELMORA_TESTBED_HOME_COUNTRY:?}"
 
 service=$VELMORA_APP_DIR/wireguard/bin/wireguard-service
 [ -x "$service" ] || { echo "FAIL: no $service" >&2; exit 1; }
@@ -117,6 +120,12 @@ if ip route show default | grep -qF "$interface"; then
   fail "the tunnel took the default route"
 fi
 ping -c 3 -W 2 "$VELMORA_TESTBED_WG_PEER" >/dev/null || fail "no ping through the tunnel"
+# AllowedIPs 0.0.0.0/0: the provider is reached through the tunnel, the server itself around it.
+[[ $(ip route get "$VELMORA_TESTBED_PROVIDER_IP") == *" dev $interface "* ]] || fail "the provider is not routed through the tunnel"
+[[ $(ip route get "$VELMORA_TESTBED_SERVER_IP") != *" dev $interface "* ]] || fail "the server's own address is routed into the tunnel"
+country=$(tr ',' '\n' <<<"$VELMORA_TESTBED_SERVER_COUNTRIES" | sed -n "s/^$VELMORA_TESTBED_SERVER_IP=//p")
+answer=$("$here/geoip") || fail "no geo IP answer through the tunnel"
+[ "$answer" = "$VELMORA_TESTBED_SERVER_IP $country" ] || fail "geo IP through the tunnel gives '$answer'"
 await_text "$work/good.received" ">BYTECOUNT:" 5 2
 grep -qE '^>BYTECOUNT:[0-9]+\.[0-9]{2} (B|KiB|MiB|GiB|TiB), [0-9]+\.[0-9]{2} (B|KiB|MiB|GiB|TiB)'$'\r''?$' \
   "$work/good.received" || fail "malformed BYTECOUNT line"
@@ -128,6 +137,9 @@ if ip link show "$interface" >/dev/null 2>&1; then
   fail "the interface $interface is still there"
 fi
 [ ! -e "$work/good/tunnel.conf.pid" ] || fail "the pid file is still there"
+[ -z "$(ip route show "$VELMORA_TESTBED_SERVER_IP")" ] || fail "the route to the server is still there"
+answer=$("$here/geoip") || fail "no geo IP answer after the tunnel"
+[ "$answer" = "$VELMORA_TESTBED_CLIENT_IP $VELMORA_TESTBED_HOME_COUNTRY" ] || fail "geo IP after the tunnel gives '$answer'"
 magic=$(od -An -tx1 -N4 "$work/good/log.bin" | tr -d ' ')
 [ "$magic" = "bebaad0b" ] || fail "log.bin starts with $magic"
 # Removing again, with nothing running, succeeds.
