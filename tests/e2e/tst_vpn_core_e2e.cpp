@@ -5,6 +5,7 @@
 #include "local_provider.h"
 #include "message_capture.h"
 #include "program_run.h"
+#include "service_command.h"
 #include "test_environment.h"
 
 #include "api/network_api.h"
@@ -125,21 +126,11 @@ QStringList journal()
     QFile file(testbed("VELMORA_SERVICE_JOURNAL"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
-    static const QRegularExpression token(QStringLiteral("\"([^\"]*)\""));
     QStringList commands;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (!line.startsWith(QLatin1String("start: \"")))
-            continue;
-        QStringList parts;
-        auto it = token.globalMatch(line);
-        while (it.hasNext()) {
-            const QString part = it.next().captured(1);
-            if (parts.isEmpty())
-                parts.append(QFileInfo(part).fileName());
-            else if (!part.isEmpty())
-                parts.append(part);
-        }
-        commands.append(parts.join(QLatin1Char(' ')));
+        const QString command = serviceCommandForm(line);
+        if (!command.isEmpty())
+            commands.append(command);
     }
     return commands;
 }

@@ -3,6 +3,7 @@
 #include "dns_fixture.h"
 #include "../service/fake_service.h"
 #include "message_capture.h"
+#include "service_command.h"
 
 #include "app/env.h"
 #include "app/general_settings.h"
@@ -113,20 +114,10 @@ class TestVpnCore : public QObject
     QStringList commands() const
     {
         QStringList result;
-        static const QRegularExpression token(QStringLiteral("\"([^\"]*)\""));
         for (const QString& message : service.received) {
-            if (!message.startsWith(QLatin1String("start: ")))
-                continue;
-            QStringList parts;
-            auto it = token.globalMatch(message);
-            while (it.hasNext()) {
-                const QString part = it.next().captured(1);
-                if (parts.isEmpty())
-                    parts.append(QFileInfo(part).fileName());
-                else if (!part.isEmpty())
-                    parts.append(part);
-            }
-            result.append(parts.join(QLatin1Char(' ')));
+            const QString command = serviceCommandForm(message);
+            if (!command.isEmpty())
+                result.append(command);
         }
         return result;
     }
