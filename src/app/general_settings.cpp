@@ -399,6 +399,12 @@ void GeneralSettings::clearCredentials()
     setUserName(QString());
     setPassword(QString());
     saveGeneralSettings();
+    // Saving skips empty secrets; signing out must not leave the old ones in the store.
+    store.beginGroup(QLatin1String(settingsGroup));
+    store.remove(QLatin1String(userNameKey));
+    store.remove(QLatin1String(passwordKey));
+    store.endGroup();
+    store.sync();
 }
 
 void GeneralSettings::resetToDefaults()

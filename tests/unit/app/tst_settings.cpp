@@ -353,8 +353,11 @@ private slots:
         settings.clearCredentials();
         QVERIFY(!settings.rememberMe());
         QCOMPARE(settings.userName(), QString());
-        // An empty secret leaves the stored one; the next start still reads it.
-        QCOMPARE(GeneralSettings().userName(), QStringLiteral("alice"));
+        // Signing out forgets the stored secrets too: the next start knows no user.
+        GeneralSettings next;
+        QCOMPARE(next.userName(), QString());
+        QCOMPARE(next.password(), QString());
+        QVERIFY(!next.vaildCredentials());
     }
 
     void exportLeavesOutTheCredentials()
