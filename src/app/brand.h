@@ -5,7 +5,12 @@ namespace Brand {
 
 constexpr char identifier[] = "velmora";
 constexpr char displayName[] = "Velmora";
+// The classic style ships only in builds made with VELMORA_CLASSIC_STYLE (a CMake option).
+#ifdef VELMORA_CLASSIC_STYLE
+constexpr bool classicStyleAvailable = true;
+#else
 constexpr bool classicStyleAvailable = false;
+#endif
 constexpr bool modernStyleAvailable = true;
 constexpr char websiteLink[] = "";
 constexpr char signUpLink[] = "";

@@ -21,6 +21,7 @@ Item {
     ConnectionHandler {
         id: handler
         onMessage: { toolTip.text = text; toolTip.visible = text.length > 0 }
+        onKillSwitchEvent: killSwitchDialog.open()
     }
 
     Connections {
@@ -37,13 +38,6 @@ Item {
                 qmlApp.checkForNewUpdate()
             }
         }
-    }
-
-    Connections {
-        target: vpnCore
-        function onVpnConnectedChanged() { toolTip.visible = false }
-        function onVpnConnectionErrorTextChanged(text) { toolTip.text = text; toolTip.visible = text.length > 0 }
-        function onKillSwitchEventActivated() { killSwitchDialog.open() }
     }
 
     ColumnLayout {

@@ -1,7 +1,15 @@
-import QtQuick 2.12
-import QtQuick.Controls 2.12
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../ClassicUtils.js" as ClassicUtils
 
+// Label 4: captions and explanations, dimmed by the theme but never below readability.
 Label {
-    font.pixelSize: 13
-    color: "#808080"
+    // What the label is drawn on, for the readability check.
+    property color backgroundColor: uiStyle.generalBackgroundColor
+    readonly property real themeOpacity: ClassicUtils.readableOpacity(color, backgroundColor, uiStyle.generalGreyLabelOpacity)
+
+    color: uiStyle.generalGreyLabelColor
+    font.pixelSize: 12
+    elide: Text.ElideRight
+    opacity: enabled ? themeOpacity : themeOpacity * uiStyle.opacityDisabledState
 }

@@ -1,7 +1,8 @@
-import QtQuick 2.12
-import QtQuick.Controls 2.12
+import QtQuick 2.15
+import QtQuick.Controls 2.15
 
 Label {
+    color: nStyle.greyLabelColor
     font.pixelSize: 13
-    color: "#808080"
+    elide: Text.ElideRight
 }

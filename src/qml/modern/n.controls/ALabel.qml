@@ -1,6 +1,9 @@
-import QtQuick 2.12
-import QtQuick.Controls 2.12
+import QtQuick 2.15
+import QtQuick.Controls 2.15
 
 Label {
-    font.pixelSize: 13
+    color: nStyle.primaryBlackColor
+    font.pixelSize: 14
+    elide: Text.ElideRight
+    linkColor: nStyle.accentColor
 }

@@ -1,7 +1,11 @@
-import QtQuick 2.12
-import QtQuick.Controls 2.12
+import QtQuick 2.15
+import QtQuick.Controls 2.15
 
 Label {
-    font.pixelSize: 15
+    color: nStyle.primaryBlackColor
+    font.pixelSize: 17
     font.bold: true
+    topPadding: 8
+    bottomPadding: 4
+    elide: Text.ElideRight
 }

@@ -1,4 +1,33 @@
-import QtQuick.Controls 2.12
+import QtQuick 2.15
+import QtQuick.Controls 2.15
 
 TabButton {
+    id: control
+
+    implicitHeight: 44
+    font.pixelSize: 14
+    leftPadding: 12
+    rightPadding: 12
+    hoverEnabled: true
+
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        color: control.checked ? nStyle.tabFontColor : nStyle.greyLabelColor
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        opacity: control.hovered && !control.checked ? nStyle.opacityHoveredState : 1.0
+    }
+
+    background: Rectangle {
+        color: nStyle.tabBackgroundColor
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: control.checked ? 3 : 1
+            color: control.checked ? nStyle.tabSelectedColor : nStyle.tabNonSelectedColor
+            opacity: control.checked ? 1.0 : 0.5
+        }
+    }
 }

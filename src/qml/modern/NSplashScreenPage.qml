@@ -1,0 +1,56 @@
+import QtQuick 2.15
+import ABrightLabel 1.0
+
+// Shown while the client starts; fades out by itself.
+Rectangle {
+    id: splash
+
+    property int duration: 1500
+    signal finished()
+
+    objectName: "splashScreen"
+    color: nStyle.appBackgroundColor
+
+    MouseArea {
+        // Nothing below it reacts while it is up.
+        anchors.fill: parent
+    }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 20
+
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 96
+            height: 96
+            fillMode: Image.PreserveAspectFit
+            source: nStyle.generalLogoFileName
+        }
+        ABrightLabel {
+            anchors.horizontalCenter: parent.horizontalCenter
+            font.pixelSize: 28
+            text: sysInfo.appName()
+        }
+        NBusyIndicator {
+            anchors.horizontalCenter: parent.horizontalCenter
+            running: splash.visible
+        }
+    }
+
+    Timer {
+        running: true
+        interval: splash.duration
+        onTriggered: fadeOut.start()
+    }
+    SequentialAnimation {
+        id: fadeOut
+        OpacityAnimator { target: splash; from: 1; to: 0; duration: 300 }
+        ScriptAction {
+            script: {
+                splash.visible = false
+                splash.finished()
+            }
+        }
+    }
+}
