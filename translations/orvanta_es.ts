@@ -4,34 +4,34 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../src/app/application_events.cpp" line="49"/>
+        <location filename="../src/app/application_events.cpp" line="47"/>
         <source>New version found.
 Do you want to update to version %1?</source>
         <translation>Se encontró una nueva versión.
 ¿Desea actualizar a la versión %1?</translation>
     </message>
     <message>
-        <location filename="../src/app/application_events.cpp" line="50"/>
+        <location filename="../src/app/application_events.cpp" line="48"/>
         <source>Update</source>
         <translation>Actualizar</translation>
     </message>
     <message>
-        <location filename="../src/app/application_events.cpp" line="51"/>
+        <location filename="../src/app/application_events.cpp" line="49"/>
         <source>Skip</source>
         <translation>Omitir</translation>
     </message>
     <message>
-        <location filename="../src/app/application_events.cpp" line="97"/>
+        <location filename="../src/app/application_events.cpp" line="95"/>
         <source>Disconnected</source>
         <translation>Desconectado</translation>
     </message>
     <message>
-        <location filename="../src/app/application_events.cpp" line="99"/>
+        <location filename="../src/app/application_events.cpp" line="97"/>
         <source>Connected</source>
         <translation>Conectado</translation>
     </message>
     <message>
-        <location filename="../src/app/application_events.cpp" line="196"/>
+        <location filename="../src/app/application_events.cpp" line="194"/>
         <source>will be keep running in background</source>
         <translation>seguirá funcionando en segundo plano</translation>
     </message>
@@ -45,11 +45,47 @@ Do you want to update to version %1?</source>
     </message>
 </context>
 <context>
+    <name>ConnectButton</name>
+    <message>
+        <location filename="../src/qml/classic/ConnectButton.qml" line="28"/>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ConnectButton.qml" line="29"/>
+        <source>Wait</source>
+        <translation>Espere</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ConnectButton.qml" line="30"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ConnectButton.qml" line="31"/>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionHandler</name>
     <message>
-        <location filename="../src/qml/shared/ConnectionHandler.qml" line="21"/>
+        <location filename="../src/qml/shared/ConnectionHandler.qml" line="26"/>
         <source>Disconnection in progress...</source>
         <translation>Desconexión en curso...</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionInfo</name>
+    <message>
+        <location filename="../src/qml/classic/ConnectionInfo.qml" line="21"/>
+        <source>Downloaded</source>
+        <translation>Descargado</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ConnectionInfo.qml" line="28"/>
+        <source>Uploaded</source>
+        <translation>Subido</translation>
     </message>
 </context>
 <context>
@@ -96,11 +132,75 @@ Do you want to update to version %1?</source>
     </message>
 </context>
 <context>
+    <name>ConnectionStateText</name>
+    <message>
+        <location filename="../src/qml/classic/ConnectionStateText.qml" line="8"/>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ConnectionStateText.qml" line="8"/>
+        <source>Preparing...</source>
+        <translation>Preparando...</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ConnectionStateText.qml" line="8"/>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ConnectionStateText.qml" line="8"/>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ConnectionStateText.qml" line="9"/>
+        <source>Disconnecting...</source>
+        <translation>Desconectando...</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ConnectionStateText.qml" line="9"/>
+        <source>Reconnecting...</source>
+        <translation>Reconectando...</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ConnectionStateText.qml" line="9"/>
+        <source>Connection error</source>
+        <translation>Error de conexión</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ConnectionStateText.qml" line="9"/>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
     <name>CriticalErrorArea</name>
     <message>
-        <location filename="../src/qml/shared/CriticalErrorArea.qml" line="5"/>
+        <location filename="../src/qml/shared/CriticalErrorArea.qml" line="23"/>
         <source>System service is not running!</source>
         <translation>¡El servicio del sistema no está en ejecución!</translation>
+    </message>
+</context>
+<context>
+    <name>DurationPill</name>
+    <message>
+        <location filename="../src/qml/classic/DurationPill.qml" line="20"/>
+        <source>Connecting time</source>
+        <translation>Tiempo de conexión</translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message>
+        <location filename="../src/qml/classic/Footer.qml" line="30"/>
+        <source>Choose a server</source>
+        <translation>Elija un servidor</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/Footer.qml" line="51"/>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>
@@ -117,6 +217,24 @@ Do you want to update to version %1?</source>
     </message>
 </context>
 <context>
+    <name>KillSwitchDialog</name>
+    <message>
+        <location filename="../src/qml/classic/KillSwitchDialog.qml" line="37"/>
+        <source>Killswitch event</source>
+        <translation>Evento del interruptor de corte</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/KillSwitchDialog.qml" line="45"/>
+        <source>Connection to Internet is blocked</source>
+        <translation>La conexión a Internet está bloqueada</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/KillSwitchDialog.qml" line="50"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>Location</name>
     <message>
         <location filename="../src/locations/location.cpp" line="64"/>
@@ -125,57 +243,689 @@ Do you want to update to version %1?</source>
     </message>
 </context>
 <context>
-    <name>MainPage</name>
+    <name>LogWindow</name>
     <message>
-        <location filename="../src/qml/shared/MainPage.qml" line="55"/>
-        <location filename="../src/qml/shared/MainPage.qml" line="60"/>
-        <source>Log in</source>
-        <translation>Iniciar sesión</translation>
+        <location filename="../src/qml/classic/LogWindow.qml" line="11"/>
+        <source>Logs</source>
+        <translation>Registros</translation>
     </message>
     <message>
-        <location filename="../src/qml/shared/MainPage.qml" line="56"/>
-        <source>Username</source>
-        <translation>Usuario</translation>
+        <location filename="../src/qml/classic/LogWindow.qml" line="42"/>
+        <source>Open log folder</source>
+        <translation>Abrir la carpeta de registros</translation>
     </message>
+</context>
+<context>
+    <name>LoginPage</name>
     <message>
-        <location filename="../src/qml/shared/MainPage.qml" line="57"/>
-        <source>Password</source>
-        <translation>Contraseña</translation>
-    </message>
-    <message>
-        <location filename="../src/qml/shared/MainPage.qml" line="65"/>
+        <location filename="../src/qml/classic/LoginPage.qml" line="19"/>
         <source>The username or password is not correct</source>
         <translation>El usuario o la contraseña no son correctos</translation>
     </message>
     <message>
-        <location filename="../src/qml/shared/MainPage.qml" line="92"/>
+        <location filename="../src/qml/classic/LoginPage.qml" line="71"/>
+        <location filename="../src/qml/classic/LoginPage.qml" line="105"/>
+        <source>Log in</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/LoginPage.qml" line="79"/>
+        <source>Sign in with the account of your VPN provider.</source>
+        <translation>Inicie sesión con la cuenta de su proveedor de VPN.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/LoginPage.qml" line="86"/>
+        <source>Username</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/LoginPage.qml" line="95"/>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>MainPage</name>
+    <message>
+        <location filename="../src/qml/shared/MainPage.qml" line="49"/>
+        <location filename="../src/qml/shared/MainPage.qml" line="54"/>
+        <source>Log in</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/MainPage.qml" line="50"/>
+        <source>Username</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/MainPage.qml" line="51"/>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/MainPage.qml" line="59"/>
+        <source>The username or password is not correct</source>
+        <translation>El usuario o la contraseña no son correctos</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/MainPage.qml" line="86"/>
         <source>Disconnect</source>
         <translation>Desconectar</translation>
     </message>
     <message>
-        <location filename="../src/qml/shared/MainPage.qml" line="92"/>
+        <location filename="../src/qml/shared/MainPage.qml" line="86"/>
         <source>Connect</source>
         <translation>Conectar</translation>
     </message>
     <message>
-        <location filename="../src/qml/shared/MainPage.qml" line="109"/>
+        <location filename="../src/qml/shared/MainPage.qml" line="103"/>
         <source>Connecting time</source>
         <translation>Tiempo de conexión</translation>
     </message>
     <message>
-        <location filename="../src/qml/shared/MainPage.qml" line="115"/>
+        <location filename="../src/qml/shared/MainPage.qml" line="109"/>
         <source>Recommended servers</source>
         <translation>Servidores recomendados</translation>
     </message>
     <message>
-        <location filename="../src/qml/shared/MainPage.qml" line="134"/>
+        <location filename="../src/qml/shared/MainPage.qml" line="128"/>
         <source>Killswitch event</source>
         <translation>Evento del interruptor de corte</translation>
     </message>
     <message>
-        <location filename="../src/qml/shared/MainPage.qml" line="138"/>
+        <location filename="../src/qml/shared/MainPage.qml" line="132"/>
         <source>Connection to Internet is blocked</source>
         <translation>La conexión a Internet está bloqueada</translation>
+    </message>
+</context>
+<context>
+    <name>NAboutDialog</name>
+    <message>
+        <location filename="../src/qml/modern/NAboutDialog.qml" line="14"/>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAboutDialog.qml" line="33"/>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAboutDialog.qml" line="33"/>
+        <source>Version unknown</source>
+        <translation>Versión desconocida</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAboutDialog.qml" line="51"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>NAccountDialog</name>
+    <message>
+        <location filename="../src/qml/modern/NAccountDialog.qml" line="18"/>
+        <source>Username</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAccountDialog.qml" line="19"/>
+        <source>E-mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAccountDialog.qml" line="20"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAccountDialog.qml" line="21"/>
+        <source>Plan valid until</source>
+        <translation>Plan válido hasta</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAccountDialog.qml" line="26"/>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAccountDialog.qml" line="60"/>
+        <source>Signed in as %1. The account details are not loaded yet.</source>
+        <translation>Sesión iniciada como %1. Los datos de la cuenta aún no se han cargado.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAccountDialog.qml" line="61"/>
+        <source>The account details are not loaded yet.</source>
+        <translation>Los datos de la cuenta aún no se han cargado.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAccountDialog.qml" line="70"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAccountDialog.qml" line="75"/>
+        <source>Log out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+</context>
+<context>
+    <name>NBugReportDialog</name>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="22"/>
+        <source>Feedback</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="37"/>
+        <source>Thank you! Your report has been sent.</source>
+        <translation>¡Gracias! Su informe se ha enviado.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="45"/>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="53"/>
+        <source>Bug report</source>
+        <translation>Informe de error</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="54"/>
+        <source>Feature request</source>
+        <translation>Solicitud de función</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="55"/>
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="62"/>
+        <source>Subject</source>
+        <translation>Asunto</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="69"/>
+        <source>What happened? What did you expect?</source>
+        <translation>¿Qué ocurrió? ¿Qué esperaba?</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="81"/>
+        <source>Your e-mail for an answer (optional)</source>
+        <translation>Su correo electrónico para responderle (opcional)</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="87"/>
+        <source>Attach logs and settings</source>
+        <translation>Adjuntar registros y ajustes</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="120"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="125"/>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+</context>
+<context>
+    <name>NBusyPage</name>
+    <message>
+        <location filename="../src/qml/modern/NBusyPage.qml" line="40"/>
+        <source>Please wait...</source>
+        <translation>Espere, por favor...</translation>
+    </message>
+</context>
+<context>
+    <name>NCongratulationsPage</name>
+    <message>
+        <location filename="../src/qml/modern/NCongratulationsPage.qml" line="27"/>
+        <source>You are all set</source>
+        <translation>Todo está listo</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NCongratulationsPage.qml" line="34"/>
+        <source>Press the button on the next page to connect.</source>
+        <translation>Pulse el botón de la página siguiente para conectarse.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NCongratulationsPage.qml" line="39"/>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+</context>
+<context>
+    <name>NConnectButton</name>
+    <message>
+        <location filename="../src/qml/modern/NConnectButton.qml" line="34"/>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NConnectButton.qml" line="35"/>
+        <source>Wait</source>
+        <translation>Espere</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NConnectButton.qml" line="36"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NConnectButton.qml" line="37"/>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+</context>
+<context>
+    <name>NConnectionStateText</name>
+    <message>
+        <location filename="../src/qml/modern/NConnectionStateText.qml" line="11"/>
+        <source>Not connected</source>
+        <translation>No conectado</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NConnectionStateText.qml" line="11"/>
+        <source>Preparing...</source>
+        <translation>Preparando...</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NConnectionStateText.qml" line="11"/>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NConnectionStateText.qml" line="11"/>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NConnectionStateText.qml" line="12"/>
+        <source>Disconnecting...</source>
+        <translation>Desconectando...</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NConnectionStateText.qml" line="12"/>
+        <source>Reconnecting...</source>
+        <translation>Reconectando...</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NConnectionStateText.qml" line="12"/>
+        <source>Connection error</source>
+        <translation>Error de conexión</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NConnectionStateText.qml" line="12"/>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>NCreateAccountPage</name>
+    <message>
+        <location filename="../src/qml/modern/NCreateAccountPage.qml" line="37"/>
+        <source>Create an account</source>
+        <translation>Crear una cuenta</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NCreateAccountPage.qml" line="44"/>
+        <source>E-mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NCreateAccountPage.qml" line="51"/>
+        <source>Username</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NCreateAccountPage.qml" line="58"/>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NCreateAccountPage.qml" line="63"/>
+        <source>Create account</source>
+        <translation>Crear cuenta</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NCreateAccountPage.qml" line="82"/>
+        <source>I already have an account</source>
+        <translation>Ya tengo una cuenta</translation>
+    </message>
+</context>
+<context>
+    <name>NDialog</name>
+    <message>
+        <location filename="../src/qml/modern/NDialog.qml" line="90"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>NFavoriteModePage</name>
+    <message>
+        <location filename="../src/qml/modern/NFavoriteModePage.qml" line="26"/>
+        <source>How do you want to connect?</source>
+        <translation>¿Cómo desea conectarse?</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NFavoriteModePage.qml" line="35"/>
+        <source>To the fastest server</source>
+        <translation>Al servidor más rápido</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NFavoriteModePage.qml" line="42"/>
+        <source>The client measures which server answers first.</source>
+        <translation>El cliente mide qué servidor responde primero.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NFavoriteModePage.qml" line="48"/>
+        <source>To a location I choose</source>
+        <translation>A una ubicación que yo elija</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NFavoriteModePage.qml" line="53"/>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>NForgotPasswordPage</name>
+    <message>
+        <location filename="../src/qml/modern/NForgotPasswordPage.qml" line="21"/>
+        <source>Forgot password?</source>
+        <translation>¿Olvidó su contraseña?</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NForgotPasswordPage.qml" line="27"/>
+        <source>Your provider resets passwords on its website.</source>
+        <translation>Su proveedor restablece las contraseñas en su sitio web.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NForgotPasswordPage.qml" line="33"/>
+        <source>Open the website</source>
+        <translation>Abrir el sitio web</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NForgotPasswordPage.qml" line="40"/>
+        <source>Back to log in</source>
+        <translation>Volver al inicio de sesión</translation>
+    </message>
+</context>
+<context>
+    <name>NKillSwitchDialog</name>
+    <message>
+        <location filename="../src/qml/modern/NKillSwitchDialog.qml" line="11"/>
+        <source>Killswitch event</source>
+        <translation>Evento del interruptor de corte</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NKillSwitchDialog.qml" line="20"/>
+        <source>Connection to Internet is blocked</source>
+        <translation>La conexión a Internet está bloqueada</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NKillSwitchDialog.qml" line="25"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>NLocationSelector</name>
+    <message>
+        <location filename="../src/qml/modern/NLocationSelector.qml" line="41"/>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+</context>
+<context>
+    <name>NLogWindow</name>
+    <message>
+        <location filename="../src/qml/modern/NLogWindow.qml" line="41"/>
+        <source>Logs</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NLogWindow.qml" line="52"/>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NLogWindow.qml" line="66"/>
+        <source>Open folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NLogWindow.qml" line="72"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>NLoginPage</name>
+    <message>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="21"/>
+        <source>The username or password is not correct</source>
+        <translation>El usuario o la contraseña no son correctos</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="86"/>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="127"/>
+        <source>Log in</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="93"/>
+        <source>Sign in with the account of your VPN provider.</source>
+        <translation>Inicie sesión con la cuenta de su proveedor de VPN.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="97"/>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="103"/>
+        <source>Username</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="108"/>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="114"/>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="121"/>
+        <source>Remember me</source>
+        <translation>Recordarme</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="149"/>
+        <source>Forgot password?</source>
+        <translation>¿Olvidó su contraseña?</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="161"/>
+        <source>Create an account</source>
+        <translation>Crear una cuenta</translation>
+    </message>
+</context>
+<context>
+    <name>NMenu</name>
+    <message>
+        <location filename="../src/qml/modern/NMenu.qml" line="23"/>
+        <source>Server list</source>
+        <translation>Lista de servidores</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NMenu.qml" line="32"/>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NMenu.qml" line="44"/>
+        <source>Dark mode</source>
+        <translation>Modo oscuro</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NMenu.qml" line="54"/>
+        <source>Wide screen</source>
+        <translation>Pantalla ancha</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NMenu.qml" line="67"/>
+        <source>Feedback</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NMenu.qml" line="75"/>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NMenu.qml" line="83"/>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NMenu.qml" line="94"/>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>NMenuPanel</name>
+    <message>
+        <location filename="../src/qml/modern/NMenuPanel.qml" line="62"/>
+        <source>Expand menu</source>
+        <translation>Expandir menú</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NMenuPanel.qml" line="62"/>
+        <source>Collapse menu</source>
+        <translation>Contraer menú</translation>
+    </message>
+</context>
+<context>
+    <name>NPageHeader</name>
+    <message>
+        <location filename="../src/qml/modern/NPageHeader.qml" line="21"/>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>NServerDelegate</name>
+    <message>
+        <location filename="../src/qml/modern/NServerDelegate.qml" line="120"/>
+        <source>Fastest</source>
+        <translation>Más rápido</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NServerDelegate.qml" line="132"/>
+        <source>Connect to the fastest server of this country</source>
+        <translation>Conectar al servidor más rápido de este país</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NServerDelegate.qml" line="163"/>
+        <source>Remove from favorites</source>
+        <translation>Quitar de favoritos</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NServerDelegate.qml" line="163"/>
+        <source>Add to favorites</source>
+        <translation>Añadir a favoritos</translation>
+    </message>
+</context>
+<context>
+    <name>NServerListPage</name>
+    <message>
+        <location filename="../src/qml/modern/NServerListPage.qml" line="32"/>
+        <source>Server list</source>
+        <translation>Lista de servidores</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NServerListPage.qml" line="52"/>
+        <source>Recommended</source>
+        <translation>Recomendados</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NServerListPage.qml" line="58"/>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NServerListPage.qml" line="64"/>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NServerListPage.qml" line="88"/>
+        <source>Search for a country or city</source>
+        <translation>Buscar un país o una ciudad</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NServerListPage.qml" line="110"/>
+        <source>Star a server to add it to your favorites. The servers you connected to appear under the recent ones.</source>
+        <translation>Marque un servidor con una estrella para añadirlo a sus favoritos. Los servidores a los que se ha conectado aparecen entre los recientes.</translation>
+    </message>
+</context>
+<context>
+    <name>NServerListView</name>
+    <message>
+        <location filename="../src/qml/modern/NServerListView.qml" line="83"/>
+        <source>The server list is not available yet.</source>
+        <translation>La lista de servidores aún no está disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>NSettingsPage</name>
+    <message>
+        <location filename="../src/qml/modern/NSettingsPage.qml" line="33"/>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>NVpnPage</name>
+    <message>
+        <location filename="../src/qml/modern/NVpnPage.qml" line="101"/>
+        <source>Connecting time</source>
+        <translation>Tiempo de conexión</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NVpnPage.qml" line="143"/>
+        <source>Download</source>
+        <translation>Descarga</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NVpnPage.qml" line="155"/>
+        <source>Upload</source>
+        <translation>Subida</translation>
+    </message>
+</context>
+<context>
+    <name>NWelcomePage</name>
+    <message>
+        <location filename="../src/qml/modern/NWelcomePage.qml" line="30"/>
+        <source>Welcome to %1</source>
+        <translation>Bienvenido a %1</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NWelcomePage.qml" line="37"/>
+        <source>Protect your connection on every network with a few clicks.</source>
+        <translation>Proteja su conexión en cualquier red con unos pocos clics.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NWelcomePage.qml" line="42"/>
+        <source>Log in</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NWelcomePage.qml" line="50"/>
+        <source>Create an account</source>
+        <translation>Crear una cuenta</translation>
     </message>
 </context>
 <context>
@@ -199,6 +949,37 @@ Do you want to update to version %1?</source>
         <location filename="../src/vpn/openvpn_management.cpp" line="113"/>
         <source>Error: Wrong Username/Password</source>
         <translation>Error: usuario o contraseña incorrectos</translation>
+    </message>
+</context>
+<context>
+    <name>ServerChoice</name>
+    <message>
+        <location filename="../src/qml/shared/ServerChoice.qml" line="8"/>
+        <source>Not selected</source>
+        <translation>Sin seleccionar</translation>
+    </message>
+</context>
+<context>
+    <name>ServerDelegate</name>
+    <message>
+        <location filename="../src/qml/classic/ServerDelegate.qml" line="127"/>
+        <source>Fastest</source>
+        <translation>Más rápido</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ServerDelegate.qml" line="138"/>
+        <source>Connect to the fastest server of this country</source>
+        <translation>Conectar al servidor más rápido de este país</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ServerDelegate.qml" line="164"/>
+        <source>Remove from favorites</source>
+        <translation>Quitar de favoritos</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ServerDelegate.qml" line="164"/>
+        <source>Add to favorites</source>
+        <translation>Añadir a favoritos</translation>
     </message>
 </context>
 <context>
@@ -227,31 +1008,322 @@ Do you want to update to version %1?</source>
     </message>
 </context>
 <context>
+    <name>ServerListView</name>
+    <message>
+        <location filename="../src/qml/classic/ServerListView.qml" line="73"/>
+        <source>The server list is not available yet.</source>
+        <translation>La lista de servidores aún no está disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListWindow</name>
+    <message>
+        <location filename="../src/qml/classic/ServerListWindow.qml" line="15"/>
+        <source>Server list</source>
+        <translation>Lista de servidores</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ServerListWindow.qml" line="27"/>
+        <source>Recommended</source>
+        <translation>Recomendados</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ServerListWindow.qml" line="31"/>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ServerListWindow.qml" line="35"/>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ServerListWindow.qml" line="48"/>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAccountSection</name>
+    <message>
+        <location filename="../src/qml/shared/SettingsAccountSection.qml" line="15"/>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsAccountSection.qml" line="22"/>
+        <source>Username</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsAccountSection.qml" line="32"/>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsAccountSection.qml" line="43"/>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDnsSection</name>
+    <message>
+        <location filename="../src/qml/shared/SettingsDnsSection.qml" line="28"/>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsDnsSection.qml" line="35"/>
+        <source>Use custom DNS servers</source>
+        <translation>Usar servidores DNS personalizados</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsDnsSection.qml" line="36"/>
+        <source>Outside the tunnel these servers answer instead of the network&apos;s own.</source>
+        <translation>Fuera del túnel, estos servidores responden en lugar de los de la propia red.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsDnsSection.qml" line="46"/>
+        <source>Primary DNS server</source>
+        <translation>Servidor DNS principal</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsDnsSection.qml" line="59"/>
+        <source>Secondary DNS server</source>
+        <translation>Servidor DNS secundario</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsDnsSection.qml" line="77"/>
+        <source>Enter an IPv4 or IPv6 address.</source>
+        <translation>Introduzca una dirección IPv4 o IPv6.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsKillSwitchSection</name>
+    <message>
+        <location filename="../src/qml/shared/SettingsKillSwitchSection.qml" line="6"/>
+        <source>Kill switch</source>
+        <translation>Interruptor de corte</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsKillSwitchSection.qml" line="11"/>
+        <source>Block traffic outside the VPN</source>
+        <translation>Bloquear el tráfico fuera de la VPN</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsKillSwitchSection.qml" line="12"/>
+        <source>While connected, no traffic leaves the computer outside the tunnel.</source>
+        <translation>Mientras hay conexión, ningún tráfico sale del equipo fuera del túnel.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsKillSwitchSection.qml" line="19"/>
+        <source>Allow access to local network devices</source>
+        <translation>Permitir el acceso a los dispositivos de la red local</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsKillSwitchSection.qml" line="20"/>
+        <source>Printers and shares of the local network stay reachable.</source>
+        <translation>Las impresoras y los recursos compartidos de la red local siguen accesibles.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLogsSection</name>
+    <message>
+        <location filename="../src/qml/shared/SettingsLogsSection.qml" line="10"/>
+        <source>Logs</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsLogsSection.qml" line="16"/>
+        <source>The log helps to find out what went wrong with a connection.</source>
+        <translation>El registro ayuda a averiguar qué falló en una conexión.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsLogsSection.qml" line="24"/>
+        <source>Show logs</source>
+        <translation>Mostrar registros</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsLogsSection.qml" line="29"/>
+        <source>Open log folder</source>
+        <translation>Abrir la carpeta de registros</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMiscSection</name>
+    <message>
+        <location filename="../src/qml/shared/SettingsMiscSection.qml" line="8"/>
+        <source>Miscellaneous</source>
+        <translation>Varios</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsMiscSection.qml" line="12"/>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsMiscSection.qml" line="24"/>
+        <source>Show notifications</source>
+        <translation>Mostrar notificaciones</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsMiscSection.qml" line="31"/>
+        <source>Connect at start</source>
+        <translation>Conectar al iniciar</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsMiscSection.qml" line="32"/>
+        <source>Connects to the last location when the application starts.</source>
+        <translation>Se conecta a la última ubicación al iniciar la aplicación.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsProtocolSection</name>
+    <message>
+        <location filename="../src/qml/shared/SettingsProtocolSection.qml" line="14"/>
+        <source>Protocol</source>
+        <translation>Protocolo</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsProtocolSection.qml" line="21"/>
+        <source>OpenVPN (UDP)</source>
+        <translation>OpenVPN (UDP)</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsProtocolSection.qml" line="29"/>
+        <source>OpenVPN (TCP)</source>
+        <translation>OpenVPN (TCP)</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsProtocolSection.qml" line="37"/>
+        <source>Stealth</source>
+        <translation>Stealth</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsProtocolSection.qml" line="55"/>
+        <source>UDP port</source>
+        <translation>Puerto UDP</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsProtocolSection.qml" line="56"/>
+        <source>TCP port</source>
+        <translation>Puerto TCP</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsProtocolSection.qml" line="57"/>
+        <source>Port: 443</source>
+        <translation>Puerto: 443</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsProtocolSection.qml" line="58"/>
+        <source>Port: 55888</source>
+        <translation>Puerto: 55888</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsReconnectionSection</name>
+    <message>
+        <location filename="../src/qml/shared/SettingsReconnectionSection.qml" line="6"/>
+        <source>Reconnection</source>
+        <translation>Reconexión</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsReconnectionSection.qml" line="11"/>
+        <source>Reconnect automatically</source>
+        <translation>Reconectar automáticamente</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsReconnectionSection.qml" line="12"/>
+        <source>After a connection error the tunnel is started again.</source>
+        <translation>Tras un error de conexión, el túnel se vuelve a iniciar.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStartupSection</name>
+    <message>
+        <location filename="../src/qml/shared/SettingsStartupSection.qml" line="9"/>
+        <source>Start-up</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsStartupSection.qml" line="14"/>
+        <source>Launch at system start-up</source>
+        <translation>Iniciar con el sistema</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsStartupSection.qml" line="20"/>
+        <source>Window at start</source>
+        <translation>Ventana al iniciar</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsStartupSection.qml" line="26"/>
+        <source>Shown</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsStartupSection.qml" line="26"/>
+        <source>Hidden in the system tray</source>
+        <translation>Oculta en la bandeja del sistema</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsStartupSection.qml" line="26"/>
+        <source>Minimised to the taskbar</source>
+        <translation>Minimizada en la barra de tareas</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsUpdatesSection</name>
+    <message>
+        <location filename="../src/qml/shared/SettingsUpdatesSection.qml" line="6"/>
+        <source>Updates</source>
+        <translation>Actualizaciones</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsUpdatesSection.qml" line="11"/>
+        <source>Check for updates automatically</source>
+        <translation>Buscar actualizaciones automáticamente</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <location filename="../src/qml/classic/SettingsWindow.qml" line="21"/>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/SettingsWindow.qml" line="122"/>
+        <source>Log out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+</context>
+<context>
     <name>SpeedInfo</name>
     <message>
         <location filename="../src/theme/speed_info.cpp" line="18"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location filename="../src/theme/speed_info.cpp" line="20"/>
         <source>KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>KiB</translation>
     </message>
     <message>
         <location filename="../src/theme/speed_info.cpp" line="20"/>
         <source>MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>MiB</translation>
     </message>
     <message>
         <location filename="../src/theme/speed_info.cpp" line="20"/>
         <source>GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>GiB</translation>
     </message>
     <message>
         <location filename="../src/theme/speed_info.cpp" line="20"/>
         <source>TiB</source>
-        <translation type="unfinished"></translation>
+        <translation>TiB</translation>
     </message>
 </context>
 <context>
@@ -277,6 +1349,268 @@ Do you want to update to version %1?</source>
         <location filename="../src/app/system_tray.cpp" line="98"/>
         <source>Disconnect</source>
         <translation>Desconectar</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeColorSwatch</name>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeColorSwatch.qml" line="20"/>
+        <source>Chosen by the style</source>
+        <translation>Elegido por el estilo</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeColorSwatch.qml" line="52"/>
+        <source>auto</source>
+        <translation>auto</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeEditorWindow</name>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeEditorWindow.qml" line="28"/>
+        <source>Theme editor</source>
+        <translation>Editor de temas</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeEditorWindow.qml" line="65"/>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeEditorWindow.qml" line="70"/>
+        <source>Save as...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeEditorWindow.qml" line="77"/>
+        <source>Dark and light</source>
+        <translation>Oscuro y claro</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeEditorWindow.qml" line="85"/>
+        <source>Copy dark colours to light</source>
+        <translation>Copiar los colores oscuros a los claros</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeEditorWindow.qml" line="90"/>
+        <source>Copy light colours to dark</source>
+        <translation>Copiar los colores claros a los oscuros</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeEditorWindow.qml" line="95"/>
+        <source>Swap dark and light colours</source>
+        <translation>Intercambiar los colores oscuros y claros</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeEditorWindow.qml" line="106"/>
+        <source>Changes show in the main window at once.</source>
+        <translation>Los cambios se ven al instante en la ventana principal.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeEditorWindow.qml" line="122"/>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeEditorWindow.qml" line="126"/>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeFileDialogs</name>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="42"/>
+        <source>Open a theme file</source>
+        <translation>Abrir un archivo de tema</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="44"/>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="60"/>
+        <source>Theme files (*.ini)</source>
+        <translation>Archivos de tema (*.ini)</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="44"/>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="75"/>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="48"/>
+        <source>Loaded %1</source>
+        <translation>Se cargó %1</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="50"/>
+        <source>Cannot load %1: a theme file of the %2 style is needed.</source>
+        <translation>No se puede cargar %1: se necesita un archivo de tema del estilo %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="57"/>
+        <source>Save the theme file</source>
+        <translation>Guardar el archivo de tema</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="64"/>
+        <source>Saved %1</source>
+        <translation>Se guardó %1</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="66"/>
+        <source>Cannot save %1</source>
+        <translation>No se puede guardar %1</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="73"/>
+        <source>Choose an image</source>
+        <translation>Elegir una imagen</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="75"/>
+        <source>Images (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePreview</name>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="50"/>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="51"/>
+        <source>Connecting</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="52"/>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="72"/>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="103"/>
+        <source>Labels</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="105"/>
+        <source>Label 1: ordinary text</source>
+        <translation>Etiqueta 1: texto normal</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="106"/>
+        <source>Label 2: bright text</source>
+        <translation>Etiqueta 2: texto brillante</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="107"/>
+        <source>Label 4: grey text</source>
+        <translation>Etiqueta 4: texto gris</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="108"/>
+        <source>Label 5: small grey text</source>
+        <translation>Etiqueta 5: texto gris pequeño</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="112"/>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="116"/>
+        <source>Button</source>
+        <translation>Botón</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="117"/>
+        <source>Secondary</source>
+        <translation>Secundario</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="119"/>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="120"/>
+        <source>Switch</source>
+        <translation>Interruptor</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="121"/>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="122"/>
+        <source>Radio button</source>
+        <translation>Botón de opción</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="123"/>
+        <source>Text field</source>
+        <translation>Campo de texto</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="126"/>
+        <source>Combo box</source>
+        <translation>Cuadro combinado</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="126"/>
+        <source>Second entry</source>
+        <translation>Segunda entrada</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="126"/>
+        <source>Third entry</source>
+        <translation>Tercera entrada</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePropertyList</name>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemePropertyList.qml" line="46"/>
+        <source>Choose a colour</source>
+        <translation>Elegir un color</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePropertyRow</name>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemePropertyRow.qml" line="76"/>
+        <source>dark</source>
+        <translation>oscuro</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemePropertyRow.qml" line="76"/>
+        <source>light</source>
+        <translation>claro</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemePropertyRow.qml" line="133"/>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemePropertyRow.qml" line="133"/>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemePropertyRow.qml" line="165"/>
+        <source>Choose...</source>
+        <translation>Elegir...</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemePropertyRow.qml" line="171"/>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemePropertyRow.qml" line="178"/>
+        <source>No image</source>
+        <translation>Sin imagen</translation>
     </message>
 </context>
 <context>
@@ -369,6 +1703,11 @@ Do you want to update to version %1?</source>
         <location filename="../src/main/main.cpp" line="43"/>
         <source>Show logs</source>
         <translation>Mostrar registros</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/main.qml" line="235"/>
+        <source>Signing in...</source>
+        <translation>Iniciando sesión...</translation>
     </message>
 </context>
 </TS>

@@ -4,34 +4,34 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../src/app/application_events.cpp" line="49"/>
+        <location filename="../src/app/application_events.cpp" line="47"/>
         <source>New version found.
 Do you want to update to version %1?</source>
         <translation>Nouvelle version trouvée.
 Voulez-vous passer à la version %1 ?</translation>
     </message>
     <message>
-        <location filename="../src/app/application_events.cpp" line="50"/>
+        <location filename="../src/app/application_events.cpp" line="48"/>
         <source>Update</source>
         <translation>Mettre à jour</translation>
     </message>
     <message>
-        <location filename="../src/app/application_events.cpp" line="51"/>
+        <location filename="../src/app/application_events.cpp" line="49"/>
         <source>Skip</source>
         <translation>Ignorer</translation>
     </message>
     <message>
-        <location filename="../src/app/application_events.cpp" line="97"/>
+        <location filename="../src/app/application_events.cpp" line="95"/>
         <source>Disconnected</source>
         <translation>Déconnecté</translation>
     </message>
     <message>
-        <location filename="../src/app/application_events.cpp" line="99"/>
+        <location filename="../src/app/application_events.cpp" line="97"/>
         <source>Connected</source>
         <translation>Connecté</translation>
     </message>
     <message>
-        <location filename="../src/app/application_events.cpp" line="196"/>
+        <location filename="../src/app/application_events.cpp" line="194"/>
         <source>will be keep running in background</source>
         <translation>continue de fonctionner en arrière-plan</translation>
     </message>
@@ -45,11 +45,47 @@ Voulez-vous passer à la version %1 ?</translation>
     </message>
 </context>
 <context>
+    <name>ConnectButton</name>
+    <message>
+        <location filename="../src/qml/classic/ConnectButton.qml" line="28"/>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ConnectButton.qml" line="29"/>
+        <source>Wait</source>
+        <translation>Patientez</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ConnectButton.qml" line="30"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ConnectButton.qml" line="31"/>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionHandler</name>
     <message>
-        <location filename="../src/qml/shared/ConnectionHandler.qml" line="21"/>
+        <location filename="../src/qml/shared/ConnectionHandler.qml" line="26"/>
         <source>Disconnection in progress...</source>
         <translation>Déconnexion en cours...</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionInfo</name>
+    <message>
+        <location filename="../src/qml/classic/ConnectionInfo.qml" line="21"/>
+        <source>Downloaded</source>
+        <translation>Téléchargé</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ConnectionInfo.qml" line="28"/>
+        <source>Uploaded</source>
+        <translation>Envoyé</translation>
     </message>
 </context>
 <context>
@@ -96,11 +132,75 @@ Voulez-vous passer à la version %1 ?</translation>
     </message>
 </context>
 <context>
+    <name>ConnectionStateText</name>
+    <message>
+        <location filename="../src/qml/classic/ConnectionStateText.qml" line="8"/>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ConnectionStateText.qml" line="8"/>
+        <source>Preparing...</source>
+        <translation>Préparation...</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ConnectionStateText.qml" line="8"/>
+        <source>Connecting...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ConnectionStateText.qml" line="8"/>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ConnectionStateText.qml" line="9"/>
+        <source>Disconnecting...</source>
+        <translation>Déconnexion...</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ConnectionStateText.qml" line="9"/>
+        <source>Reconnecting...</source>
+        <translation>Reconnexion...</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ConnectionStateText.qml" line="9"/>
+        <source>Connection error</source>
+        <translation>Erreur de connexion</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ConnectionStateText.qml" line="9"/>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
     <name>CriticalErrorArea</name>
     <message>
-        <location filename="../src/qml/shared/CriticalErrorArea.qml" line="5"/>
+        <location filename="../src/qml/shared/CriticalErrorArea.qml" line="23"/>
         <source>System service is not running!</source>
         <translation>Le service système ne fonctionne pas !</translation>
+    </message>
+</context>
+<context>
+    <name>DurationPill</name>
+    <message>
+        <location filename="../src/qml/classic/DurationPill.qml" line="20"/>
+        <source>Connecting time</source>
+        <translation>Durée de connexion</translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message>
+        <location filename="../src/qml/classic/Footer.qml" line="30"/>
+        <source>Choose a server</source>
+        <translation>Choisissez un serveur</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/Footer.qml" line="51"/>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
     </message>
 </context>
 <context>
@@ -117,6 +217,24 @@ Voulez-vous passer à la version %1 ?</translation>
     </message>
 </context>
 <context>
+    <name>KillSwitchDialog</name>
+    <message>
+        <location filename="../src/qml/classic/KillSwitchDialog.qml" line="37"/>
+        <source>Killswitch event</source>
+        <translation>Coupure de sécurité</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/KillSwitchDialog.qml" line="45"/>
+        <source>Connection to Internet is blocked</source>
+        <translation>La connexion à Internet est bloquée</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/KillSwitchDialog.qml" line="50"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>Location</name>
     <message>
         <location filename="../src/locations/location.cpp" line="64"/>
@@ -125,57 +243,689 @@ Voulez-vous passer à la version %1 ?</translation>
     </message>
 </context>
 <context>
-    <name>MainPage</name>
+    <name>LogWindow</name>
     <message>
-        <location filename="../src/qml/shared/MainPage.qml" line="55"/>
-        <location filename="../src/qml/shared/MainPage.qml" line="60"/>
+        <location filename="../src/qml/classic/LogWindow.qml" line="11"/>
+        <source>Logs</source>
+        <translation>Journaux</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/LogWindow.qml" line="42"/>
+        <source>Open log folder</source>
+        <translation>Ouvrir le dossier des journaux</translation>
+    </message>
+</context>
+<context>
+    <name>LoginPage</name>
+    <message>
+        <location filename="../src/qml/classic/LoginPage.qml" line="19"/>
+        <source>The username or password is not correct</source>
+        <translation>Le nom d&apos;utilisateur ou le mot de passe est incorrect</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/LoginPage.qml" line="71"/>
+        <location filename="../src/qml/classic/LoginPage.qml" line="105"/>
         <source>Log in</source>
         <translation>Se connecter</translation>
     </message>
     <message>
-        <location filename="../src/qml/shared/MainPage.qml" line="56"/>
-        <source>Username</source>
-        <translation>Nom d'utilisateur</translation>
+        <location filename="../src/qml/classic/LoginPage.qml" line="79"/>
+        <source>Sign in with the account of your VPN provider.</source>
+        <translation>Connectez-vous avec le compte de votre fournisseur VPN.</translation>
     </message>
     <message>
-        <location filename="../src/qml/shared/MainPage.qml" line="57"/>
+        <location filename="../src/qml/classic/LoginPage.qml" line="86"/>
+        <source>Username</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/LoginPage.qml" line="95"/>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>MainPage</name>
+    <message>
+        <location filename="../src/qml/shared/MainPage.qml" line="49"/>
+        <location filename="../src/qml/shared/MainPage.qml" line="54"/>
+        <source>Log in</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/MainPage.qml" line="50"/>
+        <source>Username</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/MainPage.qml" line="51"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location filename="../src/qml/shared/MainPage.qml" line="65"/>
+        <location filename="../src/qml/shared/MainPage.qml" line="59"/>
         <source>The username or password is not correct</source>
-        <translation>Le nom d'utilisateur ou le mot de passe est incorrect</translation>
+        <translation>Le nom d&apos;utilisateur ou le mot de passe est incorrect</translation>
     </message>
     <message>
-        <location filename="../src/qml/shared/MainPage.qml" line="92"/>
+        <location filename="../src/qml/shared/MainPage.qml" line="86"/>
         <source>Disconnect</source>
         <translation>Déconnecter</translation>
     </message>
     <message>
-        <location filename="../src/qml/shared/MainPage.qml" line="92"/>
+        <location filename="../src/qml/shared/MainPage.qml" line="86"/>
         <source>Connect</source>
         <translation>Connecter</translation>
     </message>
     <message>
-        <location filename="../src/qml/shared/MainPage.qml" line="109"/>
+        <location filename="../src/qml/shared/MainPage.qml" line="103"/>
         <source>Connecting time</source>
         <translation>Durée de connexion</translation>
     </message>
     <message>
-        <location filename="../src/qml/shared/MainPage.qml" line="115"/>
+        <location filename="../src/qml/shared/MainPage.qml" line="109"/>
         <source>Recommended servers</source>
         <translation>Serveurs recommandés</translation>
     </message>
     <message>
-        <location filename="../src/qml/shared/MainPage.qml" line="134"/>
+        <location filename="../src/qml/shared/MainPage.qml" line="128"/>
         <source>Killswitch event</source>
         <translation>Coupure de sécurité</translation>
     </message>
     <message>
-        <location filename="../src/qml/shared/MainPage.qml" line="138"/>
+        <location filename="../src/qml/shared/MainPage.qml" line="132"/>
         <source>Connection to Internet is blocked</source>
         <translation>La connexion à Internet est bloquée</translation>
+    </message>
+</context>
+<context>
+    <name>NAboutDialog</name>
+    <message>
+        <location filename="../src/qml/modern/NAboutDialog.qml" line="14"/>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAboutDialog.qml" line="33"/>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAboutDialog.qml" line="33"/>
+        <source>Version unknown</source>
+        <translation>Version inconnue</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAboutDialog.qml" line="51"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>NAccountDialog</name>
+    <message>
+        <location filename="../src/qml/modern/NAccountDialog.qml" line="18"/>
+        <source>Username</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAccountDialog.qml" line="19"/>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAccountDialog.qml" line="20"/>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAccountDialog.qml" line="21"/>
+        <source>Plan valid until</source>
+        <translation>Forfait valable jusqu&apos;au</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAccountDialog.qml" line="26"/>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAccountDialog.qml" line="60"/>
+        <source>Signed in as %1. The account details are not loaded yet.</source>
+        <translation>Connecté en tant que %1. Les détails du compte ne sont pas encore chargés.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAccountDialog.qml" line="61"/>
+        <source>The account details are not loaded yet.</source>
+        <translation>Les détails du compte ne sont pas encore chargés.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAccountDialog.qml" line="70"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAccountDialog.qml" line="75"/>
+        <source>Log out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+</context>
+<context>
+    <name>NBugReportDialog</name>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="22"/>
+        <source>Feedback</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="37"/>
+        <source>Thank you! Your report has been sent.</source>
+        <translation>Merci ! Votre rapport a été envoyé.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="45"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="53"/>
+        <source>Bug report</source>
+        <translation>Rapport de bogue</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="54"/>
+        <source>Feature request</source>
+        <translation>Demande de fonctionnalité</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="55"/>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="62"/>
+        <source>Subject</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="69"/>
+        <source>What happened? What did you expect?</source>
+        <translation>Que s&apos;est-il passé ? À quoi vous attendiez-vous ?</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="81"/>
+        <source>Your e-mail for an answer (optional)</source>
+        <translation>Votre e-mail pour recevoir une réponse (facultatif)</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="87"/>
+        <source>Attach logs and settings</source>
+        <translation>Joindre les journaux et les paramètres</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="120"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NBugReportDialog.qml" line="125"/>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
+    <name>NBusyPage</name>
+    <message>
+        <location filename="../src/qml/modern/NBusyPage.qml" line="40"/>
+        <source>Please wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+</context>
+<context>
+    <name>NCongratulationsPage</name>
+    <message>
+        <location filename="../src/qml/modern/NCongratulationsPage.qml" line="27"/>
+        <source>You are all set</source>
+        <translation>Tout est prêt</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NCongratulationsPage.qml" line="34"/>
+        <source>Press the button on the next page to connect.</source>
+        <translation>Appuyez sur le bouton de la page suivante pour vous connecter.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NCongratulationsPage.qml" line="39"/>
+        <source>Start</source>
+        <translation>Commencer</translation>
+    </message>
+</context>
+<context>
+    <name>NConnectButton</name>
+    <message>
+        <location filename="../src/qml/modern/NConnectButton.qml" line="34"/>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NConnectButton.qml" line="35"/>
+        <source>Wait</source>
+        <translation>Patientez</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NConnectButton.qml" line="36"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NConnectButton.qml" line="37"/>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+</context>
+<context>
+    <name>NConnectionStateText</name>
+    <message>
+        <location filename="../src/qml/modern/NConnectionStateText.qml" line="11"/>
+        <source>Not connected</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NConnectionStateText.qml" line="11"/>
+        <source>Preparing...</source>
+        <translation>Préparation...</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NConnectionStateText.qml" line="11"/>
+        <source>Connecting...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NConnectionStateText.qml" line="11"/>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NConnectionStateText.qml" line="12"/>
+        <source>Disconnecting...</source>
+        <translation>Déconnexion...</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NConnectionStateText.qml" line="12"/>
+        <source>Reconnecting...</source>
+        <translation>Reconnexion...</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NConnectionStateText.qml" line="12"/>
+        <source>Connection error</source>
+        <translation>Erreur de connexion</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NConnectionStateText.qml" line="12"/>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>NCreateAccountPage</name>
+    <message>
+        <location filename="../src/qml/modern/NCreateAccountPage.qml" line="37"/>
+        <source>Create an account</source>
+        <translation>Créer un compte</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NCreateAccountPage.qml" line="44"/>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NCreateAccountPage.qml" line="51"/>
+        <source>Username</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NCreateAccountPage.qml" line="58"/>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NCreateAccountPage.qml" line="63"/>
+        <source>Create account</source>
+        <translation>Créer le compte</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NCreateAccountPage.qml" line="82"/>
+        <source>I already have an account</source>
+        <translation>J&apos;ai déjà un compte</translation>
+    </message>
+</context>
+<context>
+    <name>NDialog</name>
+    <message>
+        <location filename="../src/qml/modern/NDialog.qml" line="90"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>NFavoriteModePage</name>
+    <message>
+        <location filename="../src/qml/modern/NFavoriteModePage.qml" line="26"/>
+        <source>How do you want to connect?</source>
+        <translation>Comment voulez-vous vous connecter ?</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NFavoriteModePage.qml" line="35"/>
+        <source>To the fastest server</source>
+        <translation>Au serveur le plus rapide</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NFavoriteModePage.qml" line="42"/>
+        <source>The client measures which server answers first.</source>
+        <translation>Le client mesure quel serveur répond en premier.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NFavoriteModePage.qml" line="48"/>
+        <source>To a location I choose</source>
+        <translation>À un emplacement de mon choix</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NFavoriteModePage.qml" line="53"/>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>NForgotPasswordPage</name>
+    <message>
+        <location filename="../src/qml/modern/NForgotPasswordPage.qml" line="21"/>
+        <source>Forgot password?</source>
+        <translation>Mot de passe oublié ?</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NForgotPasswordPage.qml" line="27"/>
+        <source>Your provider resets passwords on its website.</source>
+        <translation>Votre fournisseur réinitialise les mots de passe sur son site web.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NForgotPasswordPage.qml" line="33"/>
+        <source>Open the website</source>
+        <translation>Ouvrir le site web</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NForgotPasswordPage.qml" line="40"/>
+        <source>Back to log in</source>
+        <translation>Retour à la connexion</translation>
+    </message>
+</context>
+<context>
+    <name>NKillSwitchDialog</name>
+    <message>
+        <location filename="../src/qml/modern/NKillSwitchDialog.qml" line="11"/>
+        <source>Killswitch event</source>
+        <translation>Coupure de sécurité</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NKillSwitchDialog.qml" line="20"/>
+        <source>Connection to Internet is blocked</source>
+        <translation>La connexion à Internet est bloquée</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NKillSwitchDialog.qml" line="25"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>NLocationSelector</name>
+    <message>
+        <location filename="../src/qml/modern/NLocationSelector.qml" line="41"/>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+</context>
+<context>
+    <name>NLogWindow</name>
+    <message>
+        <location filename="../src/qml/modern/NLogWindow.qml" line="41"/>
+        <source>Logs</source>
+        <translation>Journaux</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NLogWindow.qml" line="52"/>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NLogWindow.qml" line="66"/>
+        <source>Open folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NLogWindow.qml" line="72"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>NLoginPage</name>
+    <message>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="21"/>
+        <source>The username or password is not correct</source>
+        <translation>Le nom d&apos;utilisateur ou le mot de passe est incorrect</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="86"/>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="127"/>
+        <source>Log in</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="93"/>
+        <source>Sign in with the account of your VPN provider.</source>
+        <translation>Connectez-vous avec le compte de votre fournisseur VPN.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="97"/>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="103"/>
+        <source>Username</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="108"/>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="114"/>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="121"/>
+        <source>Remember me</source>
+        <translation>Se souvenir de moi</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="149"/>
+        <source>Forgot password?</source>
+        <translation>Mot de passe oublié ?</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="161"/>
+        <source>Create an account</source>
+        <translation>Créer un compte</translation>
+    </message>
+</context>
+<context>
+    <name>NMenu</name>
+    <message>
+        <location filename="../src/qml/modern/NMenu.qml" line="23"/>
+        <source>Server list</source>
+        <translation>Liste des serveurs</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NMenu.qml" line="32"/>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NMenu.qml" line="44"/>
+        <source>Dark mode</source>
+        <translation>Mode sombre</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NMenu.qml" line="54"/>
+        <source>Wide screen</source>
+        <translation>Écran large</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NMenu.qml" line="67"/>
+        <source>Feedback</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NMenu.qml" line="75"/>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NMenu.qml" line="83"/>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NMenu.qml" line="94"/>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>NMenuPanel</name>
+    <message>
+        <location filename="../src/qml/modern/NMenuPanel.qml" line="62"/>
+        <source>Expand menu</source>
+        <translation>Déplier le menu</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NMenuPanel.qml" line="62"/>
+        <source>Collapse menu</source>
+        <translation>Replier le menu</translation>
+    </message>
+</context>
+<context>
+    <name>NPageHeader</name>
+    <message>
+        <location filename="../src/qml/modern/NPageHeader.qml" line="21"/>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>NServerDelegate</name>
+    <message>
+        <location filename="../src/qml/modern/NServerDelegate.qml" line="120"/>
+        <source>Fastest</source>
+        <translation>Le plus rapide</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NServerDelegate.qml" line="132"/>
+        <source>Connect to the fastest server of this country</source>
+        <translation>Se connecter au serveur le plus rapide de ce pays</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NServerDelegate.qml" line="163"/>
+        <source>Remove from favorites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NServerDelegate.qml" line="163"/>
+        <source>Add to favorites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+</context>
+<context>
+    <name>NServerListPage</name>
+    <message>
+        <location filename="../src/qml/modern/NServerListPage.qml" line="32"/>
+        <source>Server list</source>
+        <translation>Liste des serveurs</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NServerListPage.qml" line="52"/>
+        <source>Recommended</source>
+        <translation>Recommandés</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NServerListPage.qml" line="58"/>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NServerListPage.qml" line="64"/>
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NServerListPage.qml" line="88"/>
+        <source>Search for a country or city</source>
+        <translation>Rechercher un pays ou une ville</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NServerListPage.qml" line="110"/>
+        <source>Star a server to add it to your favorites. The servers you connected to appear under the recent ones.</source>
+        <translation>Ajoutez une étoile à un serveur pour le mettre dans vos favoris. Les serveurs auxquels vous vous êtes connecté apparaissent parmi les récents.</translation>
+    </message>
+</context>
+<context>
+    <name>NServerListView</name>
+    <message>
+        <location filename="../src/qml/modern/NServerListView.qml" line="83"/>
+        <source>The server list is not available yet.</source>
+        <translation>La liste des serveurs n&apos;est pas encore disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>NSettingsPage</name>
+    <message>
+        <location filename="../src/qml/modern/NSettingsPage.qml" line="33"/>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>NVpnPage</name>
+    <message>
+        <location filename="../src/qml/modern/NVpnPage.qml" line="101"/>
+        <source>Connecting time</source>
+        <translation>Durée de connexion</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NVpnPage.qml" line="143"/>
+        <source>Download</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NVpnPage.qml" line="155"/>
+        <source>Upload</source>
+        <translation>Envoi</translation>
+    </message>
+</context>
+<context>
+    <name>NWelcomePage</name>
+    <message>
+        <location filename="../src/qml/modern/NWelcomePage.qml" line="30"/>
+        <source>Welcome to %1</source>
+        <translation>Bienvenue dans %1</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NWelcomePage.qml" line="37"/>
+        <source>Protect your connection on every network with a few clicks.</source>
+        <translation>Protégez votre connexion sur tous les réseaux en quelques clics.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NWelcomePage.qml" line="42"/>
+        <source>Log in</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NWelcomePage.qml" line="50"/>
+        <source>Create an account</source>
+        <translation>Créer un compte</translation>
     </message>
 </context>
 <context>
@@ -188,17 +938,48 @@ Voulez-vous passer à la version %1 ?</translation>
     <message>
         <location filename="../src/vpn/openvpn_client.cpp" line="100"/>
         <source>The VPN server address is not valid</source>
-        <translation>L'adresse du serveur VPN n'est pas valide</translation>
+        <translation>L&apos;adresse du serveur VPN n&apos;est pas valide</translation>
     </message>
     <message>
         <location filename="../src/vpn/openvpn_client.cpp" line="154"/>
         <source>Stealth mode could not be started</source>
-        <translation>Le mode furtif n'a pas pu démarrer</translation>
+        <translation>Le mode furtif n&apos;a pas pu démarrer</translation>
     </message>
     <message>
         <location filename="../src/vpn/openvpn_management.cpp" line="113"/>
         <source>Error: Wrong Username/Password</source>
-        <translation>Erreur : nom d'utilisateur ou mot de passe erroné</translation>
+        <translation>Erreur : nom d&apos;utilisateur ou mot de passe erroné</translation>
+    </message>
+</context>
+<context>
+    <name>ServerChoice</name>
+    <message>
+        <location filename="../src/qml/shared/ServerChoice.qml" line="8"/>
+        <source>Not selected</source>
+        <translation>Non sélectionné</translation>
+    </message>
+</context>
+<context>
+    <name>ServerDelegate</name>
+    <message>
+        <location filename="../src/qml/classic/ServerDelegate.qml" line="127"/>
+        <source>Fastest</source>
+        <translation>Le plus rapide</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ServerDelegate.qml" line="138"/>
+        <source>Connect to the fastest server of this country</source>
+        <translation>Se connecter au serveur le plus rapide de ce pays</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ServerDelegate.qml" line="164"/>
+        <source>Remove from favorites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ServerDelegate.qml" line="164"/>
+        <source>Add to favorites</source>
+        <translation>Ajouter aux favoris</translation>
     </message>
 </context>
 <context>
@@ -227,31 +1008,322 @@ Voulez-vous passer à la version %1 ?</translation>
     </message>
 </context>
 <context>
+    <name>ServerListView</name>
+    <message>
+        <location filename="../src/qml/classic/ServerListView.qml" line="73"/>
+        <source>The server list is not available yet.</source>
+        <translation>La liste des serveurs n&apos;est pas encore disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListWindow</name>
+    <message>
+        <location filename="../src/qml/classic/ServerListWindow.qml" line="15"/>
+        <source>Server list</source>
+        <translation>Liste des serveurs</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ServerListWindow.qml" line="27"/>
+        <source>Recommended</source>
+        <translation>Recommandés</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ServerListWindow.qml" line="31"/>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ServerListWindow.qml" line="35"/>
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ServerListWindow.qml" line="48"/>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAccountSection</name>
+    <message>
+        <location filename="../src/qml/shared/SettingsAccountSection.qml" line="15"/>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsAccountSection.qml" line="22"/>
+        <source>Username</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsAccountSection.qml" line="32"/>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsAccountSection.qml" line="43"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDnsSection</name>
+    <message>
+        <location filename="../src/qml/shared/SettingsDnsSection.qml" line="28"/>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsDnsSection.qml" line="35"/>
+        <source>Use custom DNS servers</source>
+        <translation>Utiliser des serveurs DNS personnalisés</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsDnsSection.qml" line="36"/>
+        <source>Outside the tunnel these servers answer instead of the network&apos;s own.</source>
+        <translation>Hors du tunnel, ces serveurs répondent à la place de ceux du réseau.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsDnsSection.qml" line="46"/>
+        <source>Primary DNS server</source>
+        <translation>Serveur DNS principal</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsDnsSection.qml" line="59"/>
+        <source>Secondary DNS server</source>
+        <translation>Serveur DNS secondaire</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsDnsSection.qml" line="77"/>
+        <source>Enter an IPv4 or IPv6 address.</source>
+        <translation>Saisissez une adresse IPv4 ou IPv6.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsKillSwitchSection</name>
+    <message>
+        <location filename="../src/qml/shared/SettingsKillSwitchSection.qml" line="6"/>
+        <source>Kill switch</source>
+        <translation>Coupure de sécurité</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsKillSwitchSection.qml" line="11"/>
+        <source>Block traffic outside the VPN</source>
+        <translation>Bloquer le trafic hors du VPN</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsKillSwitchSection.qml" line="12"/>
+        <source>While connected, no traffic leaves the computer outside the tunnel.</source>
+        <translation>Pendant la connexion, aucun trafic ne quitte l&apos;ordinateur en dehors du tunnel.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsKillSwitchSection.qml" line="19"/>
+        <source>Allow access to local network devices</source>
+        <translation>Autoriser l&apos;accès aux appareils du réseau local</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsKillSwitchSection.qml" line="20"/>
+        <source>Printers and shares of the local network stay reachable.</source>
+        <translation>Les imprimantes et les partages du réseau local restent accessibles.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLogsSection</name>
+    <message>
+        <location filename="../src/qml/shared/SettingsLogsSection.qml" line="10"/>
+        <source>Logs</source>
+        <translation>Journaux</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsLogsSection.qml" line="16"/>
+        <source>The log helps to find out what went wrong with a connection.</source>
+        <translation>Le journal aide à comprendre ce qui n&apos;a pas fonctionné lors d&apos;une connexion.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsLogsSection.qml" line="24"/>
+        <source>Show logs</source>
+        <translation>Afficher les journaux</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsLogsSection.qml" line="29"/>
+        <source>Open log folder</source>
+        <translation>Ouvrir le dossier des journaux</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMiscSection</name>
+    <message>
+        <location filename="../src/qml/shared/SettingsMiscSection.qml" line="8"/>
+        <source>Miscellaneous</source>
+        <translation>Divers</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsMiscSection.qml" line="12"/>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsMiscSection.qml" line="24"/>
+        <source>Show notifications</source>
+        <translation>Afficher les notifications</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsMiscSection.qml" line="31"/>
+        <source>Connect at start</source>
+        <translation>Se connecter au démarrage</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsMiscSection.qml" line="32"/>
+        <source>Connects to the last location when the application starts.</source>
+        <translation>Se connecte au dernier emplacement au démarrage de l&apos;application.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsProtocolSection</name>
+    <message>
+        <location filename="../src/qml/shared/SettingsProtocolSection.qml" line="14"/>
+        <source>Protocol</source>
+        <translation>Protocole</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsProtocolSection.qml" line="21"/>
+        <source>OpenVPN (UDP)</source>
+        <translation>OpenVPN (UDP)</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsProtocolSection.qml" line="29"/>
+        <source>OpenVPN (TCP)</source>
+        <translation>OpenVPN (TCP)</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsProtocolSection.qml" line="37"/>
+        <source>Stealth</source>
+        <translation>Stealth</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsProtocolSection.qml" line="55"/>
+        <source>UDP port</source>
+        <translation>Port UDP</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsProtocolSection.qml" line="56"/>
+        <source>TCP port</source>
+        <translation>Port TCP</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsProtocolSection.qml" line="57"/>
+        <source>Port: 443</source>
+        <translation>Port : 443</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsProtocolSection.qml" line="58"/>
+        <source>Port: 55888</source>
+        <translation>Port : 55888</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsReconnectionSection</name>
+    <message>
+        <location filename="../src/qml/shared/SettingsReconnectionSection.qml" line="6"/>
+        <source>Reconnection</source>
+        <translation>Reconnexion</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsReconnectionSection.qml" line="11"/>
+        <source>Reconnect automatically</source>
+        <translation>Se reconnecter automatiquement</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsReconnectionSection.qml" line="12"/>
+        <source>After a connection error the tunnel is started again.</source>
+        <translation>Après une erreur de connexion, le tunnel est relancé.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStartupSection</name>
+    <message>
+        <location filename="../src/qml/shared/SettingsStartupSection.qml" line="9"/>
+        <source>Start-up</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsStartupSection.qml" line="14"/>
+        <source>Launch at system start-up</source>
+        <translation>Lancer au démarrage du système</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsStartupSection.qml" line="20"/>
+        <source>Window at start</source>
+        <translation>Fenêtre au démarrage</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsStartupSection.qml" line="26"/>
+        <source>Shown</source>
+        <translation>Affichée</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsStartupSection.qml" line="26"/>
+        <source>Hidden in the system tray</source>
+        <translation>Masquée dans la zone de notification</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsStartupSection.qml" line="26"/>
+        <source>Minimised to the taskbar</source>
+        <translation>Réduite dans la barre des tâches</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsUpdatesSection</name>
+    <message>
+        <location filename="../src/qml/shared/SettingsUpdatesSection.qml" line="6"/>
+        <source>Updates</source>
+        <translation>Mises à jour</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/SettingsUpdatesSection.qml" line="11"/>
+        <source>Check for updates automatically</source>
+        <translation>Rechercher automatiquement les mises à jour</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <location filename="../src/qml/classic/SettingsWindow.qml" line="21"/>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/SettingsWindow.qml" line="122"/>
+        <source>Log out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+</context>
+<context>
     <name>SpeedInfo</name>
     <message>
         <location filename="../src/theme/speed_info.cpp" line="18"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>o</translation>
     </message>
     <message>
         <location filename="../src/theme/speed_info.cpp" line="20"/>
         <source>KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>Kio</translation>
     </message>
     <message>
         <location filename="../src/theme/speed_info.cpp" line="20"/>
         <source>MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>Mio</translation>
     </message>
     <message>
         <location filename="../src/theme/speed_info.cpp" line="20"/>
         <source>GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>Gio</translation>
     </message>
     <message>
         <location filename="../src/theme/speed_info.cpp" line="20"/>
         <source>TiB</source>
-        <translation type="unfinished"></translation>
+        <translation>Tio</translation>
     </message>
 </context>
 <context>
@@ -280,6 +1352,268 @@ Voulez-vous passer à la version %1 ?</translation>
     </message>
 </context>
 <context>
+    <name>ThemeColorSwatch</name>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeColorSwatch.qml" line="20"/>
+        <source>Chosen by the style</source>
+        <translation>Choisi par le style</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeColorSwatch.qml" line="52"/>
+        <source>auto</source>
+        <translation>auto</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeEditorWindow</name>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeEditorWindow.qml" line="28"/>
+        <source>Theme editor</source>
+        <translation>Éditeur de thème</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeEditorWindow.qml" line="65"/>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeEditorWindow.qml" line="70"/>
+        <source>Save as...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeEditorWindow.qml" line="77"/>
+        <source>Dark and light</source>
+        <translation>Sombre et clair</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeEditorWindow.qml" line="85"/>
+        <source>Copy dark colours to light</source>
+        <translation>Copier les couleurs sombres vers les claires</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeEditorWindow.qml" line="90"/>
+        <source>Copy light colours to dark</source>
+        <translation>Copier les couleurs claires vers les sombres</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeEditorWindow.qml" line="95"/>
+        <source>Swap dark and light colours</source>
+        <translation>Échanger les couleurs sombres et claires</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeEditorWindow.qml" line="106"/>
+        <source>Changes show in the main window at once.</source>
+        <translation>Les modifications apparaissent immédiatement dans la fenêtre principale.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeEditorWindow.qml" line="122"/>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeEditorWindow.qml" line="126"/>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeFileDialogs</name>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="42"/>
+        <source>Open a theme file</source>
+        <translation>Ouvrir un fichier de thème</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="44"/>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="60"/>
+        <source>Theme files (*.ini)</source>
+        <translation>Fichiers de thème (*.ini)</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="44"/>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="75"/>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="48"/>
+        <source>Loaded %1</source>
+        <translation>%1 chargé</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="50"/>
+        <source>Cannot load %1: a theme file of the %2 style is needed.</source>
+        <translation>Impossible de charger %1 : un fichier de thème du style %2 est nécessaire.</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="57"/>
+        <source>Save the theme file</source>
+        <translation>Enregistrer le fichier de thème</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="64"/>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="66"/>
+        <source>Cannot save %1</source>
+        <translation>Impossible d&apos;enregistrer %1</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="73"/>
+        <source>Choose an image</source>
+        <translation>Choisir une image</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemeFileDialogs.qml" line="75"/>
+        <source>Images (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePreview</name>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="50"/>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="51"/>
+        <source>Connecting</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="52"/>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="72"/>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="103"/>
+        <source>Labels</source>
+        <translation>Libellés</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="105"/>
+        <source>Label 1: ordinary text</source>
+        <translation>Libellé 1 : texte ordinaire</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="106"/>
+        <source>Label 2: bright text</source>
+        <translation>Libellé 2 : texte lumineux</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="107"/>
+        <source>Label 4: grey text</source>
+        <translation>Libellé 4 : texte gris</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="108"/>
+        <source>Label 5: small grey text</source>
+        <translation>Libellé 5 : petit texte gris</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="112"/>
+        <source>Controls</source>
+        <translation>Contrôles</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="116"/>
+        <source>Button</source>
+        <translation>Bouton</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="117"/>
+        <source>Secondary</source>
+        <translation>Secondaire</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="119"/>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="120"/>
+        <source>Switch</source>
+        <translation>Interrupteur</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="121"/>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="122"/>
+        <source>Radio button</source>
+        <translation>Bouton radio</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="123"/>
+        <source>Text field</source>
+        <translation>Champ de texte</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="126"/>
+        <source>Combo box</source>
+        <translation>Liste déroulante</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="126"/>
+        <source>Second entry</source>
+        <translation>Deuxième entrée</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/classic/ThemePreview.qml" line="126"/>
+        <source>Third entry</source>
+        <translation>Troisième entrée</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePropertyList</name>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemePropertyList.qml" line="46"/>
+        <source>Choose a colour</source>
+        <translation>Choisir une couleur</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePropertyRow</name>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemePropertyRow.qml" line="76"/>
+        <source>dark</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemePropertyRow.qml" line="76"/>
+        <source>light</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemePropertyRow.qml" line="133"/>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemePropertyRow.qml" line="133"/>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemePropertyRow.qml" line="165"/>
+        <source>Choose...</source>
+        <translation>Choisir...</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemePropertyRow.qml" line="171"/>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/themeeditor/ThemePropertyRow.qml" line="178"/>
+        <source>No image</source>
+        <translation>Aucune image</translation>
+    </message>
+</context>
+<context>
     <name>VpnClient</name>
     <message>
         <location filename="../src/vpn/vpn_client.cpp" line="46"/>
@@ -297,12 +1631,12 @@ Voulez-vous passer à la version %1 ?</translation>
     <message>
         <location filename="../src/core/vpn_core.cpp" line="153"/>
         <source>Username or password is empty!</source>
-        <translation>Le nom d'utilisateur ou le mot de passe est vide !</translation>
+        <translation>Le nom d&apos;utilisateur ou le mot de passe est vide !</translation>
     </message>
     <message>
         <location filename="../src/core/vpn_core.cpp" line="158"/>
         <source>VPN server IP is empty!</source>
-        <translation>L'IP du serveur VPN est vide !</translation>
+        <translation>L&apos;IP du serveur VPN est vide !</translation>
     </message>
     <message>
         <location filename="../src/core/vpn_core.cpp" line="229"/>
@@ -340,7 +1674,7 @@ Voulez-vous passer à la version %1 ?</translation>
     <message>
         <location filename="../src/vpn/wireguard_client.cpp" line="144"/>
         <source>The VPN server address is not valid</source>
-        <translation>L'adresse du serveur VPN n'est pas valide</translation>
+        <translation>L&apos;adresse du serveur VPN n&apos;est pas valide</translation>
     </message>
 </context>
 <context>
@@ -369,6 +1703,11 @@ Voulez-vous passer à la version %1 ?</translation>
         <location filename="../src/main/main.cpp" line="43"/>
         <source>Show logs</source>
         <translation>Afficher les journaux</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/main.qml" line="235"/>
+        <source>Signing in...</source>
+        <translation>Connexion en cours...</translation>
     </message>
 </context>
 </TS>

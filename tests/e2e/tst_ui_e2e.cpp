@@ -9,6 +9,8 @@
 #include "diagnostics/logger.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -39,36 +41,68 @@ class TestUiE2e : public QObject
         return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
     }
 
-    QQuickItem* item(const QString& name) const
+    // Views make their delegates without a QObject parent, so the search follows the items.
+    static QQuickItem* findItem(QQuickItem* from, const QString& name)
     {
-        QQuickWindow* main = window();
-        return main ? main->findChild<QQuickItem*>(name) : nullptr;
+        if (!from)
+            return nullptr;
+        if (from->objectName() == name)
+            return from;
+        const QList<QQuickItem*> children = from->childItems();
+        for (QQuickItem* child : children) {
+            if (QQuickItem* found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
     }
 
-    // Visible all the way up, enabled and not covered: what a user could click.
-    bool clickable(const QString& name) const
+    // The item of that name, inside the named one when the same row stands in several lists.
+    QQuickItem* item(const QString& name, const QString& within = QString()) const
     {
-        QQuickItem* target = item(name);
-        if (!target || !target->isEnabled())
-            return false;
+        QQuickWindow* main = window();
+        if (!main)
+            return nullptr;
+        QQuickItem* scope = main->contentItem();
+        if (!within.isEmpty())
+            scope = findItem(scope, within);
+        QQuickItem* found = findItem(scope, name);
+        // Items of popups and overlays hang off the window object.
+        if (!found && within.isEmpty())
+            found = main->findChild<QQuickItem*>(name);
+        return found;
+    }
+
+    static bool shown(QQuickItem* target)
+    {
         for (QQuickItem* up = target; up; up = up->parentItem()) {
             if (!up->isVisible() || up->opacity() == 0)
                 return false;
         }
+        return target != nullptr;
+    }
+
+    bool shown(const QString& name, const QString& within = QString()) const { return shown(item(name, within)); }
+
+    // Visible all the way up, enabled and not covered: what a user could click.
+    bool clickable(const QString& name, const QString& within = QString()) const
+    {
+        QQuickItem* target = item(name, within);
+        if (!target || !target->isEnabled() || !shown(target))
+            return false;
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QQuickItem* top = window()->contentItem()->childAt(centre.x(), centre.y());
         return top != nullptr;
     }
 
-    bool click(const QString& name)
+    bool click(const QString& name, const QString& within = QString())
     {
         QElapsedTimer waited;
         waited.start();
-        while (!clickable(name) && waited.elapsed() < 20000)
+        while (!clickable(name, within) && waited.elapsed() < 20000)
             QTest::qWait(50);
-        if (!clickable(name))
+        if (!clickable(name, within))
             return false;
-        QQuickItem* target = item(name);
+        QQuickItem* target = item(name, within);
         const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
         QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre);
         return true;
@@ -162,6 +196,79 @@ private slots:
         QVERIFY(click(QStringLiteral("connectButton")));
         QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Disconnected, tunnelTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(text(QStringLiteral("currentIpText")).contains(testbed("VELMORA_TESTBED_CLIENT_IP")), 30000);
+    }
+
+    void anotherServerFromTheListWhileConnected()
+    {
+        VpnCore* core = application->connectionController();
+        QVERIFY(click(QStringLiteral("connectButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Connected, tunnelTimeout);
+        const QString second = testbed("VELMORA_TESTBED_SERVER2_IP");
+        QVERIFY(core->currentServer().ip != second);
+
+        QVERIFY(click(QStringLiteral("menuServerList")));
+        QVERIFY(click(QStringLiteral("allServersTab")));
+        const QString row = QStringLiteral("serverRow_") + second;
+        QVERIFY(!shown(row, QStringLiteral("allServersList")));
+        // Searching for the country's name opens it.
+        type(QStringLiteral("serverSearchField"), QStringLiteral("Germ"));
+        QVERIFY(click(row, QStringLiteral("allServersList")));
+        QTRY_COMPARE_WITH_TIMEOUT(core->currentServer().ip, second, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(core->state() == ConnectionState::Connected && text(QStringLiteral("currentIpText")).contains(second),
+                                 tunnelTimeout);
+        type(QStringLiteral("serverSearchField"), QString());
+        core->disconnectFromVpn();
+        QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Disconnected, tunnelTimeout);
+    }
+
+    void favouriteSurvivesARestart()
+    {
+        const QString second = testbed("VELMORA_TESTBED_SERVER2_IP");
+        QVERIFY(click(QStringLiteral("menuServerList")));
+        QVERIFY(click(QStringLiteral("recommendedTab")));
+        QVERIFY(click(QStringLiteral("favoriteButton_") + second, QStringLiteral("recommendedList")));
+        QTRY_VERIFY(GeneralSettings::instance()->favorites().size() == 1);
+        QVERIFY(click(QStringLiteral("favoritesTab")));
+        const QString row = QStringLiteral("serverRow_") + second;
+        QTest::qWait(200);
+        // The favourites section opens on a click on its header.
+        if (!shown(row, QStringLiteral("favoritesList")))
+            QVERIFY(click(QStringLiteral("favoritesHeaderRow"), QStringLiteral("favoritesList")));
+        QTRY_VERIFY(shown(row, QStringLiteral("favoritesList")));
+        // What the next start reads.
+        QCOMPARE(GeneralSettings().favorites(), GeneralSettings::instance()->favorites());
+    }
+
+    void wideModeShowsTheSettingsBeside()
+    {
+        QVERIFY(click(QStringLiteral("menuSettings")));
+        QTRY_VERIFY(shown(QStringLiteral("settingsPage")));
+        QVERIFY(click(QStringLiteral("menuWideScreen")));
+        QTRY_VERIFY(GeneralSettings::instance()->wideMode());
+        QTRY_VERIFY(shown(QStringLiteral("settingsPage")) && shown(QStringLiteral("vpnPage")));
+        QVERIFY(click(QStringLiteral("menuWideScreen")));
+        QTRY_VERIFY(!GeneralSettings::instance()->wideMode());
+        QTRY_VERIFY(!shown(QStringLiteral("settingsPage")));
+    }
+
+    void bugReportReachesTheProvider()
+    {
+        const QDir uploads(testbed("VELMORA_TESTBED_PROVIDER_STATE") + QStringLiteral("/feedback"));
+        const int before = uploads.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+        QVERIFY(click(QStringLiteral("menuFeedback")));
+        QTRY_VERIFY(shown(QStringLiteral("bugReportDialog")));
+        type(QStringLiteral("feedbackTitleField"), QStringLiteral("The tunnel"));
+        type(QStringLiteral("feedbackMessageField"), QStringLiteral("It works, but tell me more."));
+        type(QStringLiteral("feedbackReplyToField"), QStringLiteral("alice@example.org"));
+        item(QStringLiteral("feedbackAttachLogsCheckBox"))->setProperty("checked", true);
+        QVERIFY(click(QStringLiteral("feedbackSendButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(uploads.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), before + 1, 30000);
+        const QString folder = uploads.filePath(QString::number(before + 1));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + QStringLiteral("/fields.json")), 30000);
+        QFile fields(folder + QStringLiteral("/fields.json"));
+        QVERIFY(fields.open(QIODevice::ReadOnly));
+        QVERIFY(fields.readAll().contains("It works, but tell me more."));
+        QVERIFY(!QDir(folder).entryList({QStringLiteral("*.zip")}, QDir::Files).isEmpty());
     }
 
     void cleanupTestCase() { application.reset(); }
