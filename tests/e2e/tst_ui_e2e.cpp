@@ -1,6 +1,7 @@
 // The pages with the real application object against the testbed: items found by their object
 // names and clicked like a user would. Runs inside testbed/net/testbed-run, offscreen.
 #include "dns_fixture.h"
+#include "page_driver.h"
 #include "test_environment.h"
 
 #include "app/application.h"
@@ -34,92 +35,7 @@ class TestUiE2e : public QObject
 
     TestEnvironment environment;
     std::unique_ptr<Application> application;
-
-    QQuickWindow* window() const
-    {
-        const QList<QObject*> roots = application->qmlEngine()->rootObjects();
-        return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
-    }
-
-    // Views make their delegates without a QObject parent, so the search follows the items.
-    static QQuickItem* findItem(QQuickItem* from, const QString& name)
-    {
-        if (!from)
-            return nullptr;
-        if (from->objectName() == name)
-            return from;
-        const QList<QQuickItem*> children = from->childItems();
-        for (QQuickItem* child : children) {
-            if (QQuickItem* found = findItem(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
-    // The item of that name, inside the named one when the same row stands in several lists.
-    QQuickItem* item(const QString& name, const QString& within = QString()) const
-    {
-        QQuickWindow* main = window();
-        if (!main)
-            return nullptr;
-        QQuickItem* scope = main->contentItem();
-        if (!within.isEmpty())
-            scope = findItem(scope, within);
-        QQuickItem* found = findItem(scope, name);
-        // Items of popups and overlays hang off the window object.
-        if (!found && within.isEmpty())
-            found = main->findChild<QQuickItem*>(name);
-        return found;
-    }
-
-    static bool shown(QQuickItem* target)
-    {
-        for (QQuickItem* up = target; up; up = up->parentItem()) {
-            if (!up->isVisible() || up->opacity() == 0)
-                return false;
-        }
-        return target != nullptr;
-    }
-
-    bool shown(const QString& name, const QString& within = QString()) const { return shown(item(name, within)); }
-
-    // Visible all the way up, enabled and not covered: what a user could click.
-    bool clickable(const QString& name, const QString& within = QString()) const
-    {
-        QQuickItem* target = item(name, within);
-        if (!target || !target->isEnabled() || !shown(target))
-            return false;
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QQuickItem* top = window()->contentItem()->childAt(centre.x(), centre.y());
-        return top != nullptr;
-    }
-
-    bool click(const QString& name, const QString& within = QString())
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!clickable(name, within) && waited.elapsed() < 20000)
-            QTest::qWait(50);
-        if (!clickable(name, within))
-            return false;
-        QQuickItem* target = item(name, within);
-        const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
-        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre);
-        return true;
-    }
-
-    void type(const QString& name, const QString& text)
-    {
-        QQuickItem* field = item(name);
-        QVERIFY2(field, qPrintable(name));
-        field->setProperty("text", text);
-    }
-
-    QString text(const QString& name) const
-    {
-        QQuickItem* target = item(name);
-        return target ? target->property("text").toString() : QStringLiteral("<no %1>").arg(name);
-    }
+    std::unique_ptr<PageDriver> page;
 
 private slots:
     void initTestCase()
@@ -135,8 +51,9 @@ private slots:
         application = std::make_unique<Application>(*qobject_cast<QApplication*>(QCoreApplication::instance()));
         QVERIFY(application->init());
         QVERIFY(!application->serviceErrorDetected());
-        QVERIFY(window());
-        QTRY_VERIFY_WITH_TIMEOUT(window()->isVisible(), 10000);
+        page = std::make_unique<PageDriver>(application->qmlEngine());
+        QVERIFY(page->window());
+        QTRY_VERIFY_WITH_TIMEOUT(page->window()->isVisible(), 10000);
     }
 
     void signIn_data()
@@ -154,24 +71,24 @@ private slots:
         QFETCH(QString, user);
         QFETCH(QString, password);
         QFETCH(QString, error);
-        type(QStringLiteral("userNameField"), user);
-        type(QStringLiteral("passwordField"), password);
-        QVERIFY(click(QStringLiteral("loginButton")));
+        QVERIFY(page->type(QStringLiteral("userNameField"), user));
+        QVERIFY(page->type(QStringLiteral("passwordField"), password));
+        QVERIFY(page->click(QStringLiteral("loginButton")));
         if (error.isEmpty())
-            QTRY_VERIFY_WITH_TIMEOUT(!text(QStringLiteral("loginErrorText")).isEmpty(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!page->text(QStringLiteral("loginErrorText")).isEmpty(), 30000);
         else
-            QTRY_COMPARE(text(QStringLiteral("loginErrorText")), error);
+            QTRY_COMPARE(page->text(QStringLiteral("loginErrorText")), error);
         QTest::qWait(200);
-        QVERIFY(item(QStringLiteral("initialSetup"))->isVisible());
+        QVERIFY(page->item(QStringLiteral("initialSetup"))->isVisible());
         QVERIFY(!GeneralSettings::instance()->vaildCredentials());
     }
 
     void signInWithTheRightPassword()
     {
-        type(QStringLiteral("userNameField"), testbed("VELMORA_TESTBED_USER"));
-        type(QStringLiteral("passwordField"), testbed("VELMORA_TESTBED_PASSWORD"));
-        QVERIFY(click(QStringLiteral("loginButton")));
-        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("initialSetup"))->isVisible(), 30000);
+        QVERIFY(page->type(QStringLiteral("userNameField"), testbed("VELMORA_TESTBED_USER")));
+        QVERIFY(page->type(QStringLiteral("passwordField"), testbed("VELMORA_TESTBED_PASSWORD")));
+        QVERIFY(page->click(QStringLiteral("loginButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->item(QStringLiteral("initialSetup"))->isVisible(), 30000);
         QCOMPARE(GeneralSettings::instance()->userName(), testbed("VELMORA_TESTBED_USER"));
         QCOMPARE(GeneralSettings::instance()->password(), testbed("VELMORA_TESTBED_PASSWORD"));
     }
@@ -185,38 +102,38 @@ private slots:
         // The nearest server is chosen once the feed and the pings are in.
         QTRY_VERIFY_WITH_TIMEOUT(!core->currentServer().ip.isEmpty(), 30000);
 
-        QVERIFY(click(QStringLiteral("connectButton")));
+        QVERIFY(page->click(QStringLiteral("connectButton")));
         QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Connected, tunnelTimeout);
         const QString server = core->currentServer().ip;
-        QTRY_VERIFY_WITH_TIMEOUT(text(QStringLiteral("currentIpText")).contains(server), 30000);
-        QVERIFY(!text(QStringLiteral("currentLocation")).isEmpty());
-        const QString started = text(QStringLiteral("onlineTimeText"));
-        QTRY_VERIFY_WITH_TIMEOUT(text(QStringLiteral("onlineTimeText")) != started, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->text(QStringLiteral("currentIpText")).contains(server), 30000);
+        QVERIFY(!page->text(QStringLiteral("currentLocation")).isEmpty());
+        const QString started = page->text(QStringLiteral("onlineTimeText"));
+        QTRY_VERIFY_WITH_TIMEOUT(page->text(QStringLiteral("onlineTimeText")) != started, 5000);
 
-        QVERIFY(click(QStringLiteral("connectButton")));
+        QVERIFY(page->click(QStringLiteral("connectButton")));
         QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Disconnected, tunnelTimeout);
-        QTRY_VERIFY_WITH_TIMEOUT(text(QStringLiteral("currentIpText")).contains(testbed("VELMORA_TESTBED_CLIENT_IP")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->text(QStringLiteral("currentIpText")).contains(testbed("VELMORA_TESTBED_CLIENT_IP")), 30000);
     }
 
     void anotherServerFromTheListWhileConnected()
     {
         VpnCore* core = application->connectionController();
-        QVERIFY(click(QStringLiteral("connectButton")));
+        QVERIFY(page->click(QStringLiteral("connectButton")));
         QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Connected, tunnelTimeout);
         const QString second = testbed("VELMORA_TESTBED_SERVER2_IP");
         QVERIFY(core->currentServer().ip != second);
 
-        QVERIFY(click(QStringLiteral("menuServerList")));
-        QVERIFY(click(QStringLiteral("allServersTab")));
+        QVERIFY(page->click(QStringLiteral("menuServerList")));
+        QVERIFY(page->click(QStringLiteral("allServersTab")));
         const QString row = QStringLiteral("serverRow_") + second;
-        QVERIFY(!shown(row, QStringLiteral("allServersList")));
+        QVERIFY(!page->shown(row, QStringLiteral("allServersList")));
         // Searching for the country's name opens it.
-        type(QStringLiteral("serverSearchField"), QStringLiteral("Germ"));
-        QVERIFY(click(row, QStringLiteral("allServersList")));
+        QVERIFY(page->type(QStringLiteral("serverSearchField"), QStringLiteral("Germ")));
+        QVERIFY(page->click(row, QStringLiteral("allServersList")));
         QTRY_COMPARE_WITH_TIMEOUT(core->currentServer().ip, second, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(core->state() == ConnectionState::Connected && text(QStringLiteral("currentIpText")).contains(second),
+        QTRY_VERIFY_WITH_TIMEOUT(core->state() == ConnectionState::Connected && page->text(QStringLiteral("currentIpText")).contains(second),
                                  tunnelTimeout);
-        type(QStringLiteral("serverSearchField"), QString());
+        QVERIFY(page->type(QStringLiteral("serverSearchField"), QString()));
         core->disconnectFromVpn();
         QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Disconnected, tunnelTimeout);
     }
@@ -224,44 +141,44 @@ private slots:
     void favouriteSurvivesARestart()
     {
         const QString second = testbed("VELMORA_TESTBED_SERVER2_IP");
-        QVERIFY(click(QStringLiteral("menuServerList")));
-        QVERIFY(click(QStringLiteral("recommendedTab")));
-        QVERIFY(click(QStringLiteral("favoriteButton_") + second, QStringLiteral("recommendedList")));
+        QVERIFY(page->click(QStringLiteral("menuServerList")));
+        QVERIFY(page->click(QStringLiteral("recommendedTab")));
+        QVERIFY(page->click(QStringLiteral("favoriteButton_") + second, QStringLiteral("recommendedList")));
         QTRY_VERIFY(GeneralSettings::instance()->favorites().size() == 1);
-        QVERIFY(click(QStringLiteral("favoritesTab")));
+        QVERIFY(page->click(QStringLiteral("favoritesTab")));
         const QString row = QStringLiteral("serverRow_") + second;
         QTest::qWait(200);
         // The favourites section opens on a click on its header.
-        if (!shown(row, QStringLiteral("favoritesList")))
-            QVERIFY(click(QStringLiteral("favoritesHeaderRow"), QStringLiteral("favoritesList")));
-        QTRY_VERIFY(shown(row, QStringLiteral("favoritesList")));
+        if (!page->shown(row, QStringLiteral("favoritesList")))
+            QVERIFY(page->click(QStringLiteral("favoritesHeaderRow"), QStringLiteral("favoritesList")));
+        QTRY_VERIFY(page->shown(row, QStringLiteral("favoritesList")));
         // What the next start reads.
         QCOMPARE(GeneralSettings().favorites(), GeneralSettings::instance()->favorites());
     }
 
     void wideModeShowsTheSettingsBeside()
     {
-        QVERIFY(click(QStringLiteral("menuSettings")));
-        QTRY_VERIFY(shown(QStringLiteral("settingsPage")));
-        QVERIFY(click(QStringLiteral("menuWideScreen")));
+        QVERIFY(page->click(QStringLiteral("menuSettings")));
+        QTRY_VERIFY(page->shown(QStringLiteral("settingsPage")));
+        QVERIFY(page->click(QStringLiteral("menuWideScreen")));
         QTRY_VERIFY(GeneralSettings::instance()->wideMode());
-        QTRY_VERIFY(shown(QStringLiteral("settingsPage")) && shown(QStringLiteral("vpnPage")));
-        QVERIFY(click(QStringLiteral("menuWideScreen")));
+        QTRY_VERIFY(page->shown(QStringLiteral("settingsPage")) && page->shown(QStringLiteral("vpnPage")));
+        QVERIFY(page->click(QStringLiteral("menuWideScreen")));
         QTRY_VERIFY(!GeneralSettings::instance()->wideMode());
-        QTRY_VERIFY(!shown(QStringLiteral("settingsPage")));
+        QTRY_VERIFY(!page->shown(QStringLiteral("settingsPage")));
     }
 
     void bugReportReachesTheProvider()
     {
         const QDir uploads(testbed("VELMORA_TESTBED_PROVIDER_STATE") + QStringLiteral("/feedback"));
         const int before = uploads.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
-        QVERIFY(click(QStringLiteral("menuFeedback")));
-        QTRY_VERIFY(shown(QStringLiteral("bugReportDialog")));
-        type(QStringLiteral("feedbackTitleField"), QStringLiteral("The tunnel"));
-        type(QStringLiteral("feedbackMessageField"), QStringLiteral("It works, but tell me more."));
-        type(QStringLiteral("feedbackReplyToField"), QStringLiteral("alice@example.org"));
-        item(QStringLiteral("feedbackAttachLogsCheckBox"))->setProperty("checked", true);
-        QVERIFY(click(QStringLiteral("feedbackSendButton")));
+        QVERIFY(page->click(QStringLiteral("menuFeedback")));
+        QTRY_VERIFY(page->shown(QStringLiteral("bugReportDialog")));
+        QVERIFY(page->type(QStringLiteral("feedbackTitleField"), QStringLiteral("The tunnel")));
+        QVERIFY(page->type(QStringLiteral("feedbackMessageField"), QStringLiteral("It works, but tell me more.")));
+        QVERIFY(page->type(QStringLiteral("feedbackReplyToField"), QStringLiteral("alice@example.org")));
+        page->item(QStringLiteral("feedbackAttachLogsCheckBox"))->setProperty("checked", true);
+        QVERIFY(page->click(QStringLiteral("feedbackSendButton")));
         QTRY_COMPARE_WITH_TIMEOUT(uploads.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), before + 1, 30000);
         const QString folder = uploads.filePath(QString::number(before + 1));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + QStringLiteral("/fields.json")), 30000);
@@ -271,7 +188,11 @@ private slots:
         QVERIFY(!QDir(folder).entryList({QStringLiteral("*.zip")}, QDir::Files).isEmpty());
     }
 
-    void cleanupTestCase() { application.reset(); }
+    void cleanupTestCase()
+    {
+        page.reset();
+        application.reset();
+    }
 };
 
 QTEST_MAIN(TestUiE2e)
