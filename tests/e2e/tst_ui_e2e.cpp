@@ -87,8 +87,10 @@ private slots:
     {
         QVERIFY(page->type(QStringLiteral("userNameField"), testbed("VELMORA_TESTBED_USER")));
         QVERIFY(page->type(QStringLiteral("passwordField"), testbed("VELMORA_TESTBED_PASSWORD")));
+        page->item(QStringLiteral("rememberMeCheckBox"))->setProperty("checked", true);
         QVERIFY(page->click(QStringLiteral("loginButton")));
         QTRY_VERIFY_WITH_TIMEOUT(!page->item(QStringLiteral("initialSetup"))->isVisible(), 30000);
+        QTRY_VERIFY(GeneralSettings::instance()->rememberMe());
         QCOMPARE(GeneralSettings::instance()->userName(), testbed("VELMORA_TESTBED_USER"));
         QCOMPARE(GeneralSettings::instance()->password(), testbed("VELMORA_TESTBED_PASSWORD"));
     }
@@ -111,6 +113,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page->text(QStringLiteral("onlineTimeText")) != started, 5000);
 
         QVERIFY(page->click(QStringLiteral("connectButton")));
+        // OpenVPN takes a moment to go; a press meanwhile only says so.
+        QCOMPARE(core->state(), ConnectionState::Disconnecting);
+        QVERIFY(page->click(QStringLiteral("connectButton")));
+        QObject* toolTip = page->window()->findChild<QObject*>(QStringLiteral("connectButtonToolTip"));
+        QVERIFY(toolTip);
+        QCOMPARE(toolTip->property("text").toString(), QStringLiteral("Disconnection in progress..."));
         QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Disconnected, tunnelTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(page->text(QStringLiteral("currentIpText")).contains(testbed("VELMORA_TESTBED_CLIENT_IP")), 30000);
     }
@@ -186,6 +194,21 @@ private slots:
         QVERIFY(fields.open(QIODevice::ReadOnly));
         QVERIFY(fields.readAll().contains("It works, but tell me more."));
         QVERIFY(!QDir(folder).entryList({QStringLiteral("*.zip")}, QDir::Files).isEmpty());
+    }
+
+    // Last: it starts the application again.
+    void rememberMeSignsInAtTheNextStart()
+    {
+        page.reset();
+        application.reset();
+        application = std::make_unique<Application>(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        QVERIFY(application->init());
+        page = std::make_unique<PageDriver>(application->qmlEngine());
+        QTRY_VERIFY_WITH_TIMEOUT(page->window() && page->window()->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->item(QStringLiteral("vpnPage")) && page->shown(QStringLiteral("vpnPage"))
+                                     && !page->shown(QStringLiteral("initialSetup")),
+                                 30000);
+        QCOMPARE(GeneralSettings::instance()->userName(), testbed("VELMORA_TESTBED_USER"));
     }
 
     void cleanupTestCase()
