@@ -159,10 +159,19 @@ bool Tour::modernPages(const QString& look)
         || !waitFor([&] { return !settings->wideMode() && page.shown(QStringLiteral("vpnPage")); }, pageTimeout, QStringLiteral("slim mode")))
         return false;
 
-    if (!click(QStringLiteral("menuAbout")) || !settle(QStringLiteral("aboutCloseButton")) || !save(prefix + QStringLiteral("about")))
+    // The dialogs of the menu, and the log window (Shift+L).
+    const auto dialog = [&](const QString& entry, const QString& shownItem, const QString& close, const QString& name) {
+        return click(entry) && settle(close) && save(prefix + name) && click(close)
+            && waitFor([&] { return !page.shown(shownItem); }, pageTimeout, name + QStringLiteral(" closed"));
+    };
+    if (!dialog(QStringLiteral("menuAbout"), QStringLiteral("aboutDialog"), QStringLiteral("aboutCloseButton"), QStringLiteral("about"))
+        || !dialog(QStringLiteral("menuAccount"), QStringLiteral("accountDialog"), QStringLiteral("accountCloseButton"), QStringLiteral("account"))
+        || !dialog(QStringLiteral("menuFeedback"), QStringLiteral("bugReportDialog"), QStringLiteral("feedbackCancelButton"),
+                   QStringLiteral("feedback")))
         return false;
-    return click(QStringLiteral("aboutCloseButton"))
-        && waitFor([&] { return !page.shown(QStringLiteral("aboutDialog")); }, pageTimeout, QStringLiteral("about closed"));
+    QTest::keyClick(page.window(), Qt::Key_L, Qt::ShiftModifier);
+    return settle(QStringLiteral("logCloseButton")) && save(prefix + QStringLiteral("logs")) && click(QStringLiteral("logCloseButton"))
+        && waitFor([&] { return !page.shown(QStringLiteral("logWindow")); }, pageTimeout, QStringLiteral("logs closed"));
 }
 
 bool Tour::splashGone()
