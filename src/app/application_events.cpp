@@ -125,14 +125,13 @@ void Application::onInitialConnectionStatusChanged()
 void Application::onLanguageChanged(const QString& language)
 {
     QCoreApplication::removeTranslator(&translator);
-    if (!language.isEmpty()) {
-        if (language != QLatin1String("en")) {
-            const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
-            if (translator.load(Environment::translationFileName(language, false), folder))
-                QCoreApplication::installTranslator(&translator);
-            else
-                qWarning().noquote() << objectName() + QStringLiteral(": Can't install translator for language: '%1' from '%2'").arg(language, folder);
-        }
+    // Empty: only the texts again; English: the built-in texts.
+    if (!language.isEmpty() && language != QLatin1String("en")) {
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+        if (translator.load(Environment::translationFileName(language, false), folder))
+            QCoreApplication::installTranslator(&translator);
+        else
+            qWarning().noquote() << objectName() + QStringLiteral(": Can't install translator for language: '%1' from '%2'").arg(language, folder);
     }
     engine.retranslate();
     if (systemTray && vpnCore) {

@@ -2,7 +2,6 @@
 // tunnel programs, the kill switch (nftables in the client namespace) and the dns program (on the
 // registry stand-in). Runs inside testbed/net/testbed-run.
 #include "dns_fixture.h"
-#include "local_provider.h"
 #include "message_capture.h"
 #include "program_run.h"
 #include "service_command.h"
@@ -193,7 +192,6 @@ class TestVpnCoreE2e : public QObject
     Q_OBJECT
 
     TestEnvironment environment;
-    LocalProvider provider;
     std::unique_ptr<ServiceController> controller;
     ServiceEvents events;
     std::unique_ptr<VpnCore> core;
@@ -261,8 +259,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(controller->connectedToService(), 10000);
         QVERIFY(events.open());
 
-        QVERIFY(provider.start());
-        NetworkApi api(nullptr, {provider.host(), provider.host(), provider.host()});
+        // The testbed's provider, under the backend host names.
+        NetworkApi api;
         QSignalSpy credentials(&api, &NetworkApi::apiRequestWireGuardAccountFinished);
         api.requestWireGuardAccount(testbed("VELMORA_TESTBED_USER"), testbed("VELMORA_TESTBED_PASSWORD"));
         QVERIFY(credentials.wait(30000));
