@@ -96,8 +96,12 @@ void VpnCore::onDnsProcessFinished(int state)
 
 void VpnCore::onDnsServerAddressesPushed(const DnsSettings& m_dnsVpnSettingsIpv4, const DnsSettings& m_dnsVpnSettingsIpv6)
 {
-    vpnDnsIpv4 = m_dnsVpnSettingsIpv4;
-    vpnDnsIpv6 = m_dnsVpnSettingsIpv6;
+    // Pushed by the server: only addresses go on to the dns program's command line.
+    vpnDnsIpv4 = DnsSettings(m_dnsVpnSettingsIpv4.addresses(), true);
+    vpnDnsIpv6 = DnsSettings(m_dnsVpnSettingsIpv6.addresses(), true);
+    if (vpnDnsIpv4.addresses().size() + vpnDnsIpv6.addresses().size()
+        != m_dnsVpnSettingsIpv4.addresses().size() + m_dnsVpnSettingsIpv6.addresses().size())
+        qWarning().noquote() << objectName() + QStringLiteral(": Dropped pushed DNS servers that are no IP addresses");
 }
 
 void VpnCore::onKillSwitchFinished(bool ok)
@@ -310,8 +314,9 @@ void VpnCore::handleUp()
     updateOnlineTime();
 
     if (settings->killswitchEnabled() && vpnClient && vpnClient->killSwitchSupported()) {
-        statusSettings.setKillswitchActivated(true);
-        killSwitch.enable(assignedInternalIp, serverIp, settings->allowAccessToLocalDevices());
+        // Recorded only for a protection really asked for, so that the next start repairs nothing else.
+        if (killSwitch.enable(assignedInternalIp, serverIp, settings->allowAccessToLocalDevices()))
+            statusSettings.setKillswitchActivated(true);
     }
     if (dnsSwitchingEnabled) {
         DnsSettings ipv4 = vpnDnsIpv4;

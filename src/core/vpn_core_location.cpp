@@ -6,6 +6,7 @@
 #include "locations/country_names.h"
 #include "locations/multi_ping.h"
 #include "vpn/protocol_support.h"
+#include "vpn/vpn_client.h"
 #include "vpn/wireguard_credentials.h"
 
 #include <QDebug>
@@ -106,6 +107,12 @@ void VpnCore::updateFavorite(const QString& serverId, bool set)
 
 void VpnCore::setVpnServerIp(const QString& ip, const QString& locationName, const QString& country)
 {
+    // From the server feed: the address reaches tunnel configurations and the kill switch.
+    if (!VpnClient::isUsableServerAddress(ip)) {
+        qWarning().noquote() << objectName() + QStringLiteral(": Refused a server address that is no host name or IP address");
+        serverIp.clear();
+        return;
+    }
     qInfo().noquote() << objectName() + QStringLiteral(": Set %1").arg(locationText(locationName, ip));
     serverIp = ip;
     settings->saveCurrentServerId(nameByIp(servers, country.isEmpty() ? ip : country));

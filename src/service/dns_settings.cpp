@@ -3,6 +3,7 @@
 #include "app/env.h"
 
 #include <QHostAddress>
+#include <QRegularExpression>
 
 DnsSettings::DnsSettings(const QString& address)
 {
@@ -43,15 +44,20 @@ bool DnsSettings::containsTunnelDns() const
 
 bool isIpv4Address(const QString& text)
 {
+    // The parser forgives blanks and line breaks around the address; the text is used as given.
+    static const QRegularExpression plain(QStringLiteral("\\A[0-9.]{7,15}\\z"));
     QHostAddress address;
-    return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv4Protocol
+    return plain.match(text).hasMatch() && address.setAddress(text) && address.protocol() == QAbstractSocket::IPv4Protocol
         && text.count(QLatin1Char('.')) == 3;
 }
 
 bool isIpv6Address(const QString& text)
 {
+    // The parser takes a zone ("fe80::1%<anything>") too; its text would travel on into
+    // configurations and command lines.
+    static const QRegularExpression plain(QStringLiteral("\\A[0-9A-Fa-f:.]{2,45}\\z"));
     QHostAddress address;
-    return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv6Protocol;
+    return plain.match(text).hasMatch() && address.setAddress(text) && address.protocol() == QAbstractSocket::IPv6Protocol;
 }
 
 bool isIpAddress(const QString& text)

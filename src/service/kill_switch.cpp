@@ -1,5 +1,7 @@
 #include "kill_switch.h"
 
+#include "dns_settings.h"
+
 #include "diagnostics/utils.h"
 
 #include <QDebug>
@@ -18,14 +20,20 @@ QString KillSwitch::programPath()
     return Utils::executableName(QStringLiteral("killswitch"), true);
 }
 
-void KillSwitch::enable(const QString& vpnInternalIp, const QString& vpnPublicIp, bool allowLocalDevices)
+bool KillSwitch::enable(const QString& vpnInternalIp, const QString& vpnPublicIp, bool allowLocalDevices)
 {
+    // The server's address becomes a firewall rule: nothing but an IP address goes there.
+    if (!isIpAddress(vpnPublicIp)) {
+        qWarning().noquote() << objectName() + QStringLiteral(": Refused to activate protection, the VPN public IP is no IP address");
+        return false;
+    }
     qInfo().noquote() << objectName()
             + QStringLiteral(": Activate protection, VPN internal IP '%1', VPN public IP: '%2', allow local devices: '%3'")
                   .arg(vpnInternalIp, vpnPublicIp, Utils::boolText(allowLocalDevices));
     process.start({programPath(), QStringLiteral("enable"), QStringLiteral("all"), vpnPublicIp,
                    allowLocalDevices ? QStringLiteral("local") : QString()});
     enabled = true;
+    return true;
 }
 
 void KillSwitch::disable()

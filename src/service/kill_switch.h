@@ -12,7 +12,8 @@ class KillSwitch : public QObject
 public:
     explicit KillSwitch(QObject* parent = nullptr);
 
-    void enable(const QString& vpnInternalIp, const QString& vpnPublicIp, bool allowLocalDevices);
+    // False when the address is refused and nothing was started.
+    bool enable(const QString& vpnInternalIp, const QString& vpnPublicIp, bool allowLocalDevices);
     void disable();
     bool isEnabled() const { return enabled; }
 

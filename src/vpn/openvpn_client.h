@@ -37,10 +37,13 @@ protected slots:
     void onStunnelStarted(bool success);
     void openVpnStateSigTermHandlerTimerEvent();
 
+protected:
+    // One whole management line, simplified (tests/fuzz feeds lines here without a socket).
+    void processManagementLine(const QString& line);
+
 private:
     void startOpenVpn();
     void fail(const QString& text);
-    void processManagementLine(const QString& line);
     void send(const QByteArray& command, const QString& logText);
     void handlePushReply(const QString& line);
     bool handleAssignedAddress(const QString& line);

@@ -2,6 +2,7 @@
 
 #include "app/application_paths.h"
 #include "config_resources.h"
+#include "vpn_client.h"
 #include "diagnostics/utils.h"
 
 #include <QCoreApplication>
@@ -76,6 +77,11 @@ bool Stunnel::writeConfig(const QString& host)
 bool Stunnel::start(const QString& host)
 {
     stop();
+    // The host goes into the configuration as it is: a line break would add directives.
+    if (!VpnClient::isUsableServerAddress(host)) {
+        qWarning().noquote() << objectName() + QStringLiteral(": Refused a server address that is no host name or IP address");
+        return false;
+    }
     if (!writeConfig(host))
         return false;
     reportedReady = false;

@@ -111,8 +111,14 @@ void VpnClient::reportProgramEnd(int exitCode)
 void VpnClient::insertAdditionalData(const QStringList& lines, QString& text)
 {
     QString block;
-    for (const QString& line : lines)
+    for (const QString& line : lines) {
+        // One directive per line: a line break would smuggle in another.
+        if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r'))) {
+            qWarning().noquote() << QStringLiteral("VpnClient: Dropped a configuration line holding a line break");
+            continue;
+        }
         block += line + QStringLiteral("\r\n");
+    }
     text.replace(QStringLiteral("<ADDITIONAL_DATA>"), block);
 }
 
@@ -120,8 +126,9 @@ bool VpnClient::isUsableServerAddress(const QString& address)
 {
     if (isIpAddress(address))
         return true;
+    // \z rather than $, which lets a final line break through.
     static const QRegularExpression hostName(
-        QStringLiteral("^(?=.{1,253}$)[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
+        QStringLiteral("\\A(?=.{1,253}\\z)[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*\\z"));
     return hostName.match(address).hasMatch();
 }
 

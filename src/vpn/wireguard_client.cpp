@@ -5,17 +5,18 @@
 #include "app/application_paths.h"
 #include "app/env.h"
 #include "diagnostics/utils.h"
+#include "platform/private_file.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 namespace {
 const int wireGuardPort = 55888;
 const int maxFileCounter = 99;
+const int programEndWaitMs = 3000;
 int fileCounter = 1;
 } // namespace
 
@@ -28,6 +29,9 @@ WireGuardClient::WireGuardClient(QObject* parent)
     connect(&tcpServer, &TcpServer::readyRead, this, &WireGuardClient::onReadyReadDataFromManagementInterface);
     connect(&tcpServer, &TcpServer::socketError, this, &WireGuardClient::onSocketError);
     connect(&logger, &WireGuardLogger::lineReaded, this, &WireGuardClient::onWireGuardLoggerLineReaded);
+    programEndTimer.setSingleShot(true);
+    programEndTimer.setInterval(programEndWaitMs);
+    connect(&programEndTimer, &QTimer::timeout, this, &WireGuardClient::onProgramEndOverdue);
 }
 
 WireGuardClient::~WireGuardClient()
@@ -56,10 +60,22 @@ QString WireGuardClient::configText(const WireGuardKeys& keys, const QString& se
 {
     if (keys.ip.isEmpty() || keys.privateKey.isEmpty() || keys.serverPublicKey.isEmpty())
         return QString();
+    // Every value lands on a line of its own: a line break in one would add settings.
+    if (!WireGuardCredentials::areUsable(keys) || !isUsableServerAddress(serverAddress)) {
+        qCritical().noquote() << QStringLiteral("WireGuardClient: Refused to write a configuration with an unusable address or key");
+        return QString();
+    }
+    QStringList dnsServers;
+    for (const QString& address : dns.addresses()) {
+        if (isIpAddress(address))
+            dnsServers.append(address);
+        else
+            qWarning().noquote() << QStringLiteral("WireGuardClient: Dropped a DNS server that is no IP address");
+    }
     const QStringList lines{QStringLiteral("[Interface]"),
                             QStringLiteral("PrivateKey = %1").arg(keys.privateKey),
                             QStringLiteral("Address = %1/32").arg(keys.ip),
-                            QStringLiteral("DNS = %1").arg(dns.addresses().join(QLatin1Char(','))),
+                            QStringLiteral("DNS = %1").arg(dnsServers.join(QLatin1Char(','))),
                             QString(),
                             QStringLiteral("[Peer]"),
                             QStringLiteral("PublicKey = %1").arg(keys.serverPublicKey),
@@ -97,7 +113,11 @@ quint64 WireGuardClient::parseSize(const QString& text)
         if (text.endsWith(unit.first)) {
             QString number = text;
             number.remove(unit.first);
-            return quint64(number.toFloat() * unit.second);
+            const float bytes = number.toFloat() * unit.second;
+            // Negative, not a number or beyond 64 bits: no size (the conversion would be undefined).
+            if (bytes >= 0.0f && bytes < 18446744073709551616.0f)
+                return quint64(bytes);
+            break;
         }
     }
     qCritical().noquote() << QStringLiteral("ConnectionStatistics: Parse error, %1").arg(text);
@@ -114,16 +134,12 @@ bool WireGuardClient::prepareConfigFile()
         qCritical().noquote() << objectName() + QStringLiteral(": Cannot prepare WireGuard config file");
         return false;
     }
-    QFile file(configPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    // The private key must never be readable by others, not even while it is being written.
+    if (!PrivateFile::write(configPath, text.toUtf8())) {
         qCritical().noquote() << objectName() + QStringLiteral(": Cannot save WireGuard config file to '%1'").arg(configPath);
         return false;
     }
-    QTextStream stream(&file);
-    stream << text;
-    stream.flush();
-    file.close();
-    file.setPermissions(QFileDevice::Permissions());
+    QFile::setPermissions(configPath, QFileDevice::Permissions());
     logger.reset();
     logFilePath = QFileInfo(configPath).absolutePath() + QStringLiteral("/log.bin");
     return true;
@@ -131,6 +147,7 @@ bool WireGuardClient::prepareConfigFile()
 
 bool WireGuardClient::connectToServer()
 {
+    programEndTimer.stop();
     lastError.clear();
     disconnectFromServer();
     if (settings.serverAddress.isEmpty()) {
@@ -142,6 +159,13 @@ bool WireGuardClient::connectToServer()
     // The address goes into the tunnel configuration: only a plain name or address.
     if (!isUsableServerAddress(settings.serverAddress)) {
         lastError = tr("The VPN server address is not valid");
+        qCritical().noquote() << objectName() + QStringLiteral(": ") + lastError;
+        setState(ConnectionState::Error, lastError, false);
+        return false;
+    }
+    // Credentials or an address that cannot go into the configuration leave nothing to start.
+    if (configText(WireGuardCredentials::current(), settings.serverAddress, settings.effectiveDns()).isEmpty()) {
+        lastError = tr("The WireGuard credentials are not usable");
         qCritical().noquote() << objectName() + QStringLiteral(": ") + lastError;
         setState(ConnectionState::Error, lastError, false);
         return false;
@@ -234,7 +258,21 @@ bool WireGuardClient::processManagementLine(const QString& line)
 
 void WireGuardClient::onSocketError(QAbstractSocket::SocketError socketError)
 {
-    if (socketError == QAbstractSocket::RemoteHostClosedError)
+    if (socketError != QAbstractSocket::RemoteHostClosedError)
+        return;
+    // A crashed service program closes the connection before its end is reported; going down
+    // now would take the crash for a plain disconnect and never reconnect.
+    if (!stopRequested && connectionState != ConnectionState::Disconnected) {
+        qInfo().noquote() << objectName() + QStringLiteral(": Management connection closed, waiting for the program's end");
+        programEndTimer.start();
+        return;
+    }
+    setState(ConnectionState::Disconnected, QString(), false);
+}
+
+void WireGuardClient::onProgramEndOverdue()
+{
+    if (connectionState != ConnectionState::Disconnected)
         setState(ConnectionState::Disconnected, QString(), false);
 }
 
@@ -254,6 +292,7 @@ void WireGuardClient::onWireGuardProcessFinished(int exitCode)
         return;
     }
     qInfo().noquote() << objectName() + QStringLiteral(": Process is finished");
+    programEndTimer.stop();
     configFile.reset();
     reportProgramEnd(exitCode);
 }

@@ -3,6 +3,8 @@
 #include "vpn_client.h"
 #include "wireguard_logger.h"
 
+#include <QTimer>
+
 #include "api/wireguard_account.h"
 
 // The tunnel client of the WireGuard transport: writes the tunnel's configuration and lets the
@@ -39,12 +41,19 @@ protected slots:
     void onWireGuardProcessFinished(int exitCode);
     void onWireGuardProcessStarted();
 
-private:
-    // False when the rest of the lines have to wait.
+protected:
+    // One whole management line, simplified (tests/fuzz feeds lines here without a socket);
+    // false when the rest of the lines have to wait.
     bool processManagementLine(const QString& line);
+
+private:
     void stop(bool running);
+    void onProgramEndOverdue();
 
     QString configPath;
+    // A management connection lost without a stop waits this long for the program's end, which
+    // tells a crash (and a reconnection) from a plain close.
+    QTimer programEndTimer;
     QString logFilePath;
     WireGuardLogger logger;
 };

@@ -67,7 +67,8 @@ QString bracketedName(const QString& text)
 
 VpnService::VpnService(const QString& folder, QObject* parent)
     : QObject(parent)
-    , applicationFolder(QDir::cleanPath(QDir(folder).absolutePath()))
+    // Canonical, as the programs' paths are compared in that form.
+    , applicationFolder(QDir(folder).canonicalPath().isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : QDir(folder).canonicalPath())
     , server(new QWebSocketServer(QStringLiteral("vpn-service"), QWebSocketServer::NonSecureMode, this))
 {
     // Browsers always send an Origin; the client never does. A web page must not reach us.
@@ -155,21 +156,29 @@ void VpnService::start(const QString& commandLine)
     const QString path = tokens.takeFirst();
     const QString name = programName(path);
     const QFileInfo info(path);
-    // The folder as written, symlinks not followed: what counts is where the client points.
-    // Tunnel programs live in subfolders (openvpn/<arch>/bin, wireguard/bin); ".." never leads out
-    // because the path is cleaned first.
-    const QString folder = QDir::cleanPath(info.path());
-    if (!info.isAbsolute() || (folder != applicationFolder && !folder.startsWith(applicationFolder + QLatin1Char('/')))) {
+    if (!info.isAbsolute()) {
+        refuse(name, accessDenied, QStringLiteral("%1 is not an absolute path").arg(path));
+        return;
+    }
+    // Where the program really is, links and ".." resolved: a link in the folder must not lead to
+    // a program elsewhere. Tunnel programs live in subfolders (openvpn/<arch>/bin, wireguard/bin).
+    const QString program = info.canonicalFilePath();
+    if (program.isEmpty()) {
+        refuse(name, accessDenied, QStringLiteral("%1 does not exist").arg(path));
+        return;
+    }
+    if (!program.startsWith(applicationFolder + QLatin1Char('/'))) {
         refuse(name, accessDenied, QStringLiteral("%1 is not in the application folder").arg(path));
         return;
     }
-    if (!info.isFile() || !info.isExecutable()) {
+    const QFileInfo target(program);
+    if (path.endsWith(QLatin1Char('/')) || !target.isFile() || !target.isExecutable()) {
         refuse(name, accessDenied, QStringLiteral("%1 is not an executable file").arg(path));
         return;
     }
     // Several runs may share a name, as on Windows: the WireGuard program's "--remove" run tells
     // its running "--add" run to stop. Stop and kill reach every run of the name.
-    launch(QDir::cleanPath(path), tokens, name);
+    launch(program, tokens, name);
 }
 
 void VpnService::launch(const QString& path, const QStringList& arguments, const QString& name)

@@ -1,12 +1,18 @@
 // Real tunnels: the OpenVPN client through the stand-in service against the testbed's servers.
 // Runs inside the client namespace of testbed/net/testbed-run.
+#include "app/application_paths.h"
+#include "diagnostics/log_collector.h"
+#include "diagnostics/log_list_model.h"
 #include "diagnostics/logger.h"
 #include "program_run.h"
 #include "service/service_controller.h"
 #include "test_environment.h"
+#include "test_files.h"
 #include "vpn/openvpn_client.h"
+#include "vpn/stunnel.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
@@ -89,6 +95,10 @@ class TestOpenVpnE2e : public QObject
         QCOMPARE(dns.first().at(1).value<DnsSettings>().addresses(), QStringList());
         const QString config = client.configFilePath();
         QVERIFY(QFile::exists(config));
+        // stunnel read its configuration before OpenVPN could connect through it; the server's
+        // name is not left on disk.
+        if (protocol == NetworkProtocol::Stealth)
+            QVERIFY(!QFile::exists(Stunnel::configFilePath()));
 
         QCOMPARE(tunnelInterfaces().count(), 1);
         QVERIFY(ping(peer));
@@ -156,6 +166,71 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(client.state(), ConnectionState::Disconnected, 30000);
         QTest::qWait(2000);
         QVERIFY(!log.states.contains(ConnectionState::Reconnecting));
+    }
+
+    // The password goes to OpenVPN over the management connection only: no log line, log view
+    // row, command line or collected log carries it.
+    void passwordStaysOutOfRecords()
+    {
+        const QString password = testbed("VELMORA_TESTBED_PASSWORD");
+        QVERIFY(!password.isEmpty());
+        const QList<QByteArray> secrets{password.toUtf8(),
+                                        (testbed("VELMORA_TESTBED_USER") + QLatin1Char(':') + password).toUtf8().toBase64()};
+        const auto leaks = [&secrets](const QByteArray& text) {
+            for (const QByteArray& secret : secrets) {
+                if (text.contains(secret))
+                    return true;
+            }
+            return false;
+        };
+        LogListModel view;
+        connect(Logger::instance(), &Logger::logMessageAdded, &view, &LogListModel::appendLine);
+
+        OpenVpnClient client;
+        client.setConnectionSettings(settingsFor(NetworkProtocol::OpenVpnUdp, 1194));
+        QVERIFY(client.connectToServer());
+        QTRY_COMPARE_WITH_TIMEOUT(client.state(), ConnectionState::Connected, 60000);
+        // Every command line on the machine while the tunnel is up.
+        int commandLines = 0;
+        for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            if (!cmdline.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray text = cmdline.readAll();
+            commandLines += text.contains("openvpn") ? 1 : 0;
+            QVERIFY2(!leaks(text), qPrintable(pid));
+        }
+        QVERIFY(commandLines > 0);
+        QVERIFY(client.disconnectFromServer());
+        QTRY_COMPARE_WITH_TIMEOUT(client.state(), ConnectionState::Disconnected, 30000);
+
+        QVERIFY(view.rowCount() > 0);
+        for (int row = 0; row < view.rowCount(); ++row)
+            QVERIFY2(!leaks(view.get(row).toUtf8()), qPrintable(view.get(row)));
+
+        // The client's, OpenVPN's and the service programs' logs.
+        int files = 0;
+        for (const QString& folder : {Logger::instance()->logFolderPath(), ApplicationPaths::dataPath()}) {
+            QDirIterator entries(folder, QDir::Files, QDirIterator::Subdirectories);
+            while (entries.hasNext()) {
+                const QString path = entries.next();
+                ++files;
+                QVERIFY2(!leaks(fileContents(path)), qPrintable(path));
+            }
+        }
+        QVERIFY(files > 0);
+
+        // Every command the service received.
+        const QByteArray journal = fileContents(testbed("VELMORA_SERVICE_JOURNAL"));
+        QVERIFY(journal.contains("--management-query-passwords"));
+        QVERIFY(!leaks(journal));
+
+        // The archive a problem report sends.
+        LogCollector collector;
+        const QMap<QString, QByteArray> archived = zipContents(collector.createArchive({Logger::instance()->logFolderPath()}, {}));
+        QVERIFY(!archived.isEmpty());
+        for (auto entry = archived.cbegin(); entry != archived.cend(); ++entry)
+            QVERIFY2(!leaks(entry.value()), qPrintable(entry.key()));
     }
 
     void killedProgramIsACrash()

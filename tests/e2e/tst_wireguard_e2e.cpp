@@ -11,6 +11,7 @@
 #include "vpn/wireguard_credentials.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -54,6 +55,8 @@ private slots:
         const WireGuardAccount account = credentials.first().first().value<WireGuardAccount>();
         QVERIFY(account.isValid());
         WireGuardCredentials::store(account);
+        // The backend's keys pass the check every key goes through.
+        QVERIFY(WireGuardCredentials::isPresent());
 
         const QStringList before = wireGuardInterfaces();
         WireGuardClient client;
@@ -69,6 +72,11 @@ private slots:
         QVERIFY(client.connectToServer());
         QTRY_COMPARE_WITH_TIMEOUT(client.state(), ConnectionState::Connected, 60000);
         QCOMPARE(wireGuardInterfaces().count(), before.count() + 1);
+        // The file with the private key: nothing in it for the group or others.
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+            | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QVERIFY(QFileInfo(client.configFilePath()).isFile());
+        QCOMPARE(QFileInfo(client.configFilePath()).permissions() & others, QFileDevice::Permissions());
         QVERIFY(!capture.messages(QtInfoMsg).filter(QRegularExpression(QStringLiteral("^WireGuardLogger: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d .+"))).isEmpty());
 
         const QString peer = qEnvironmentVariable("VELMORA_TESTBED_WG_PEER");

@@ -26,10 +26,11 @@ class TestServiceLink : public QObject
 private slots:
     void initTestCase()
     {
-        // The application folder of the service: the testbed's programs and one that waits.
-        QVERIFY(QFile::link(QStringLiteral(VELMORA_APP_DIR "/network-tool"), program(QStringLiteral("network-tool"))));
-        QVERIFY(QFile::link(QStringLiteral(VELMORA_APP_DIR "/killswitch"), program(QStringLiteral("killswitch"))));
-        QVERIFY(QFile::link(QStringLiteral("/bin/sleep"), program(QStringLiteral("openvpn"))));
+        // The application folder of the service: the testbed's programs and one that waits. Copies,
+        // since the service runs nothing that lies outside its folder, links followed.
+        QVERIFY(QFile::copy(QStringLiteral(VELMORA_APP_DIR "/network-tool"), program(QStringLiteral("network-tool"))));
+        QVERIFY(QFile::copy(QStringLiteral(VELMORA_APP_DIR "/killswitch"), program(QStringLiteral("killswitch"))));
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), program(QStringLiteral("openvpn"))));
         service = std::make_unique<ServiceStandIn>(folder.path());
     }
 

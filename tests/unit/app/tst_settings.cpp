@@ -34,6 +34,22 @@ Server server(const QString& name, const QString& ip)
     return s;
 }
 
+// A cipher text of the deployment's key around a payload of one's own, with a correct checksum:
+// the layout of TextCipher::encryptToString().
+QString forgedCipherText(char flags, const QByteArray& payload)
+{
+    const quint64 key = Deployment::cipherKey();
+    QByteArray checksum;
+    QDataStream(&checksum, QIODevice::WriteOnly) << qChecksum(payload.constData(), uint(payload.size()));
+    QByteArray buffer = QByteArray(1, 'r') + checksum + payload;
+    char last = 0;
+    for (int i = 0; i < buffer.size(); ++i) {
+        buffer[i] = char(buffer.at(i) ^ char(key >> (8 * (i % 8))) ^ last);
+        last = buffer.at(i);
+    }
+    return QString::fromLatin1((QByteArray(1, char(3)) + char(flags | 2) + buffer).toBase64());
+}
+
 } // namespace
 
 class TestSettings : public QObject
@@ -146,6 +162,10 @@ private slots:
         QTest::newRow("other key") << TextCipher(42).encryptToString(QStringLiteral("password")) << int(TextCipher::IntegrityFailed);
         QTest::newRow("plain text") << "password" << int(TextCipher::UnknownVersion);
         QTest::newRow("too short") << "AwI=" << int(TextCipher::NoError);
+        // Found by fuzzing (tests/fuzz/corpus/text_cipher/regression-compressed-size-claim): a few
+        // bytes made the decompression reserve up to 2 GB.
+        QTest::newRow("compressed size beyond deflate's ratio")
+            << forgedCipherText(1, QByteArray::fromHex("7f000000") + QByteArray(8, 'x')) << int(TextCipher::IntegrityFailed);
     }
 
     void cipherRefusesForeignTexts()

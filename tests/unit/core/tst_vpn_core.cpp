@@ -294,6 +294,78 @@ private slots:
         QCOMPARE(events.count(), 0);
     }
 
+    // Text of the server feed that is no address never becomes a tunnel's server or the kill switch's.
+    void hostileServerAddressesAreRefused_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("address, then directives") << "1.2.3.4\nscript-security 2\nup /bin/sh";
+        QTest::newRow("quote") << "198.51.100.7\" \"local";
+        QTest::newRow("blank and option") << "198.51.100.7 --flush";
+        QTest::newRow("option") << "--up";
+        QTest::newRow("final line break") << "198.51.100.7\n";
+        QTest::newRow("over-long") << QString(QStringLiteral("a.")).repeated(130) + QStringLiteral("example");
+    }
+
+    void hostileServerAddressesAreRefused()
+    {
+        QFETCH(QString, address);
+        core->setVpnServerIp(serverAddress, QStringLiteral("Earlier"));
+        MessageCapture capture;
+        core->setVpnServerIp(address, QStringLiteral("Hostile"));
+        QVERIFY(capture.messages(QtWarningMsg).contains(QStringLiteral("VpnCore: Refused a server address that is no host name or IP address")));
+        QSignalSpy errors(core.get(), &VpnCore::vpnConnectionErrorChanged);
+        core->connectToVpn();
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(int(errors.first().first().value<VpnCore::VpnError>()), int(VpnCore::ServerAddressMissing));
+        QVERIFY(clients.isEmpty());
+        settle();
+        for (const QString& message : qAsConst(service.received))
+            QVERIFY2(!message.contains(address), qPrintable(message));
+    }
+
+    // A name is fine for a tunnel, but the kill switch takes an IP address only.
+    void killSwitchTakesOnlyAnAddress()
+    {
+        core->setVpnServerIp(QStringLiteral("nl1.vpn.example"), QStringLiteral("Named"));
+        core->connectToVpn();
+        QCOMPARE(clients.size(), 1);
+        MessageCapture capture;
+        clients.last()->report(ConnectionState::Connecting);
+        clients.last()->report(ConnectionState::Connected);
+        QTRY_COMPARE(commands().size(), 1);
+        QVERIFY(commands().first().startsWith(QLatin1String("dns vpn ")));
+        QVERIFY(!core->protectionOn());
+        QVERIFY(capture.messages(QtWarningMsg).contains(QStringLiteral("KillSwitch: Refused to activate protection, the VPN public IP is no IP address")));
+        // Nothing recorded that the next start would have to undo.
+        QVERIFY(!StatusSettings().killswitchActivated());
+    }
+
+    void hostilePushedDnsIsDropped_data()
+    {
+        QTest::addColumn<QString>("pushed");
+        QTest::newRow("command after the address") << "8.8.8.8 & calc";
+        QTest::newRow("line break") << "10.8.0.1\nreset";
+        QTest::newRow("quote") << "10.8.0.1\" \"x";
+        QTest::newRow("option") << "--reset";
+        QTest::newRow("ipv6 zone") << "fe80::1%eth0";
+        QTest::newRow("entry separator") << "10.8.0.1@x,10.8.0.2";
+    }
+
+    // Whatever a tunnel client hands up, the dns program gets addresses only.
+    void hostilePushedDnsIsDropped()
+    {
+        QFETCH(QString, pushed);
+        MessageCapture capture;
+        QVERIFY(connectAndComeUp(DnsSettings(QStringList{pushed, QStringLiteral("10.8.0.1")}, false), DnsSettings(pushed)));
+        DnsManager manager;
+        manager.loadConnections();
+        QTRY_COMPARE(commands().size(), 2);
+        QCOMPARE(commands().at(1), dnsCommand(QStringLiteral("vpn"), manager.vpnDnsEntries(DnsSettings(QStringLiteral("10.8.0.1")), DnsSettings())));
+        for (const QString& message : qAsConst(service.received))
+            QVERIFY2(!message.contains(pushed), qPrintable(message));
+        QVERIFY(capture.messages(QtWarningMsg).contains(QStringLiteral("VpnCore: Dropped pushed DNS servers that are no IP addresses")));
+    }
+
     void nothingPushedUsesTheTunnelDefaults()
     {
         QVERIFY(connectAndComeUp(DnsSettings(), DnsSettings()));

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -167,8 +168,20 @@ private slots:
                             "echo ready\nwhile :; do\n  read -r line < \"$1\" || continue\n"
                             "  echo \"$line\"\n  echo \"$line\" >> \"$2\"\ndone\n"));
         QVERIFY(QFile::link(QStringLiteral("/bin/echo"), app(QStringLiteral("echo-link"))));
+        // Links inside the folder: to one of its programs, and through a link to a folder outside.
+        QVERIFY(QFile::link(app(QStringLiteral("echoer")), app(QStringLiteral("echoer-link"))));
+        QVERIFY(QFile::link(QStringLiteral("/bin"), app(QStringLiteral("bin-link"))));
+        // A sibling whose name only starts with the folder's.
+        QVERIFY(QDir().mkpath(appDir.path() + QStringLiteral("-evil")));
+        QVERIFY(writeScript(appDir.path() + QStringLiteral("-evil/x"), "echo evil\n"));
+        QVERIFY(QDir().mkpath(app(QStringLiteral("sub"))));
         QFile notes(app(QStringLiteral("notes.txt")));
         QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("not a program\n") > 0);
+    }
+
+    void cleanupTestCase()
+    {
+        QDir(appDir.path() + QStringLiteral("-evil")).removeRecursively();
     }
 
     void init()
@@ -214,7 +227,7 @@ private slots:
 
         QTest::newRow("script, blank and empty argument") << "echoer" << QStringList{"two words", ""}
                                                           << QStringList{"args:2:two words:", QDir(appDir.path()).canonicalPath()} << 3;
-        QTest::newRow("symlink to a program elsewhere") << "echo-link" << QStringList{"hello"} << QStringList{"hello"} << 0;
+        QTest::newRow("symlink to a program of the folder") << "echoer-link" << QStringList{"a"} << QStringList{"args:1:a:", QDir(appDir.path()).canonicalPath()} << 3;
     }
 
     void startedAndFinished()
@@ -318,6 +331,13 @@ private slots:
 
         const QString app = appDir.path();
         QTest::newRow("outside the folder") << "start: \"/bin/true\"" << "true" << 5;
+        QTest::newRow("symlink to a program elsewhere") << QStringLiteral("start: \"%1/echo-link\" \"hello\"").arg(app) << "echo-link" << 5;
+        QTest::newRow("through a symlinked folder") << QStringLiteral("start: \"%1/bin-link/true\"").arg(app) << "true" << 5;
+        QTest::newRow("name starts with the folder's") << QStringLiteral("start: \"%1-evil/x\"").arg(app) << "x" << 5;
+        QTest::newRow("climbs into a sibling") << QStringLiteral("start: \"%1/../%2-evil/x\"").arg(app, QFileInfo(app).fileName()) << "x" << 5;
+        QTest::newRow("trailing slash") << QStringLiteral("start: \"%1/echoer/\"").arg(app) << "" << 5;
+        QTest::newRow("folder") << QStringLiteral("start: \"%1/sub\"").arg(app) << "sub" << 5;
+        QTest::newRow("the folder itself") << QStringLiteral("start: \"%1\"").arg(app) << QFileInfo(app).fileName() << 5;
         QTest::newRow("climbs out of the folder") << QStringLiteral("start: \"%1/../echoer\"").arg(app) << "echoer" << 5;
         QTest::newRow("windows suffix dropped") << "start: \"/bin/true.exe\"" << "true" << 5;
         QTest::newRow("relative path") << "start: \"echoer\"" << "echoer" << 5;

@@ -94,6 +94,12 @@ private slots:
         QTest::newRow("user dns with one bad address") << int(NetworkProtocol::OpenVpnTcp) << true << QStringList{"192.0.2.53", "bogus"} << base
                                                        << "remote nl1.vpn.example 1194 tcp";
         QTest::newRow("stealth") << int(NetworkProtocol::Stealth) << true << QStringList() << base << "remote 127.0.0.1 1194 tcp";
+        QTest::newRow("user dns with a directive") << int(NetworkProtocol::OpenVpnTcp) << true << QStringList{"8.8.8.8\nup /bin/sh"} << base
+                                                   << "remote nl1.vpn.example 1194 tcp";
+        QTest::newRow("user dns with a command") << int(NetworkProtocol::OpenVpnTcp) << true << QStringList{"8.8.8.8 & calc"} << base
+                                                 << "remote nl1.vpn.example 1194 tcp";
+        QTest::newRow("user dns, ipv6 zone") << int(NetworkProtocol::OpenVpnTcp) << true << QStringList{"fe80::1%x\r\nup /bin/sh"} << base
+                                             << "remote nl1.vpn.example 1194 tcp";
     }
 
     void configurationText()
@@ -142,6 +148,16 @@ private slots:
         QTest::newRow("blank") << "nl1 vpn" << "The VPN server address is not valid";
         QTest::newRow("quote") << "nl1\".example" << "The VPN server address is not valid";
         QTest::newRow("placeholder") << "<PORT>" << "The VPN server address is not valid";
+        const QString invalid = QStringLiteral("The VPN server address is not valid");
+        QTest::newRow("address, then directives") << "1.2.3.4\nscript-security 2\nup /bin/sh" << invalid;
+        QTest::newRow("final line break") << "nl1.vpn.example\n" << invalid;
+        QTest::newRow("address with final line break") << "1.2.3.4\n" << invalid;
+        QTest::newRow("carriage return") << "nl1.vpn.example\rup /bin/sh" << invalid;
+        QTest::newRow("leading blank") << " 1.2.3.4" << invalid;
+        QTest::newRow("option") << "--up" << invalid;
+        QTest::newRow("ipv6 zone with a directive") << "fe80::1%eth0\nup /bin/sh" << invalid;
+        QTest::newRow("over-long") << QString(QStringLiteral("a.")).repeated(130) + QStringLiteral("example") << invalid;
+        QTest::newRow("single quote") << "nl1'.example" << invalid;
     }
 
     void unusableServerAddressesEndTheAttempt()
@@ -158,6 +174,31 @@ private slots:
         QCOMPARE(client.state(), ConnectionState::Error);
         QCOMPARE(state.last().at(1).toString(), error);
         QVERIFY(capture.messages(QtCriticalMsg).contains(QStringLiteral("OpenVpnClient: ") + error));
+        // Refused before any configuration was written.
+        QCOMPARE(client.configFilePath(), QString());
+    }
+
+    void unusableStealthHostsWriteNoConfiguration_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::newRow("host, then a section") << "ch1.vpn.example:443\n[shell]\nexec = /bin/sh";
+        QTest::newRow("address, then an option") << "1.2.3.4\nforeground = no";
+        QTest::newRow("blank") << "ch1 example";
+        QTest::newRow("empty") << "";
+        QTest::newRow("option") << "-fd";
+    }
+
+    void unusableStealthHostsWriteNoConfiguration()
+    {
+        QFETCH(QString, host);
+        QFile::remove(Stunnel::configFilePath());
+        Stunnel stunnel;
+        QSignalSpy started(&stunnel, &Stunnel::started);
+        MessageCapture capture;
+        QVERIFY(!stunnel.start(host));
+        QVERIFY(!QFile::exists(Stunnel::configFilePath()));
+        QVERIFY(!stunnel.isRunning());
+        QVERIFY(capture.messages(QtWarningMsg).contains(QStringLiteral("Stunnel: Refused a server address that is no host name or IP address")));
     }
 
     void acceptedServerAddresses()
@@ -310,12 +351,38 @@ private slots:
         QVERIFY(OpenVpnClient::byteCountOf(QStringLiteral(">BYTECOUNT:x,1"), count));
         QCOMPARE(count.received, 0ull);
 
+        MessageCapture dropped;
+        QString directives = QStringLiteral("<ADDITIONAL_DATA>");
+        VpnClient::insertAdditionalData({QStringLiteral("verb 3"), QStringLiteral("dhcp-option DNS 1.2.3.4\nup /bin/sh"), QStringLiteral("x\ry")}, directives);
+        QCOMPARE(directives, QStringLiteral("verb 3\r\n"));
+        QCOMPARE(dropped.messages(QtWarningMsg).count(QStringLiteral("VpnClient: Dropped a configuration line holding a line break")), 2);
+
         QString text = QStringLiteral("a\r\n<ADDITIONAL_DATA>\r\nb");
         VpnClient::insertAdditionalData({}, text);
         QCOMPARE(text, QStringLiteral("a\r\n\r\nb"));
         text = QStringLiteral("<ADDITIONAL_DATA>");
         VpnClient::insertAdditionalData({QStringLiteral("a"), QStringLiteral("b")}, text);
         QCOMPARE(text, QStringLiteral("a\r\nb\r\n"));
+    }
+
+    void pushedDnsKeepsOnlyAddresses_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("command after the address") << ">LOG:1,,PUSH_REPLY,dhcp-option DNS 8.8.8.8 & calc'";
+        QTest::newRow("option") << ">LOG:1,,PUSH_REPLY,dhcp-option DNS --up'";
+        QTest::newRow("ipv6 zone") << ">LOG:1,,PUSH_REPLY,dhcp-option DNS6 fe80::1%eth0'";
+        QTest::newRow("quote") << ">LOG:1,,PUSH_REPLY,dhcp-option DNS \"8.8.8.8\"'";
+        QTest::newRow("over-long") << ">LOG:1,,PUSH_REPLY,dhcp-option DNS " + QString(QStringLiteral("1.")).repeated(200) + "1'";
+    }
+
+    void pushedDnsKeepsOnlyAddresses()
+    {
+        QFETCH(QString, line);
+        QCOMPARE(OpenVpnClient::pushedDnsOf(line), (QPair<QString, QString>()));
+        // With a good address beside it, only that one is taken.
+        const QPair<QString, QString> mixed = OpenVpnClient::pushedDnsOf(line.chopped(1) + QStringLiteral(",dhcp-option DNS 172.16.0.1'"));
+        QCOMPARE(mixed.first, QStringLiteral("172.16.0.1"));
+        QCOMPARE(mixed.second, QString());
     }
 
     void stunnelConfiguration()

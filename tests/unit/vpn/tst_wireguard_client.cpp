@@ -1,16 +1,22 @@
 #include "api/deployment.h"
 #include "app/application_paths.h"
 #include "message_capture.h"
+#include "platform/private_file.h"
 #include "service/service_controller.h"
 #include "test_environment.h"
+#include "test_files.h"
 #include "vpn/wireguard_client.h"
 #include "vpn/wireguard_credentials.h"
 #include "vpn/wireguard_logger.h"
 
 #include <QDataStream>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -81,9 +87,138 @@ private slots:
     {
         WireGuardCredentials::clear();
         QVERIFY(!WireGuardCredentials::isPresent());
-        WireGuardCredentials::store(WireGuardAccount::fromReply(R"({"data":{"id":1,"wg_ip":"10.66.0.2","wg_private_key":"k","wg_public_key":"other"}})"));
+        WireGuardCredentials::store(WireGuardAccount::fromReply(
+            R"({"data":{"id":1,"wg_ip":"10.66.0.2","wg_private_key":"MOeb67bN3MzjOP+vBa495e1vTmOHsflMYSBYSQ0XpWo=","wg_public_key":"other"}})"));
         QVERIFY(WireGuardCredentials::isPresent());
         QCOMPARE(WireGuardCredentials::current().serverPublicKey, Deployment::wireGuardServerPublicKey());
+    }
+
+    void hostileValuesNeverReachTheConfiguration_data()
+    {
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<QString>("privateKey");
+        QTest::addColumn<QString>("server");
+        const QString ip = aliceKeys().ip;
+        const QString key = aliceKeys().privateKey;
+        const QString server = QStringLiteral("10.201.1.2");
+        QTest::newRow("key, then a section") << ip << key + QStringLiteral("\n[Peer]\nEndpoint = 203.0.113.66:1") << server;
+        QTest::newRow("key not base64") << ip << QStringLiteral("not a key at all, but 44 characters long!!!=") << server;
+        QTest::newRow("key of 31 bytes") << ip << QString::fromLatin1(QByteArray(31, 'k').toBase64()) << server;
+        QTest::newRow("key of 33 bytes") << ip << QString::fromLatin1(QByteArray(33, 'k').toBase64()) << server;
+        QTest::newRow("key with blank") << ip << QStringLiteral(" ") + key.left(43) << server;
+        QTest::newRow("address, then a setting") << QStringLiteral("10.66.0.2/0\nPostUp = /bin/sh") << key << server;
+        QTest::newRow("address with final line break") << QStringLiteral("10.66.0.2\n") << key << server;
+        QTest::newRow("address is a name") << QStringLiteral("wg.example") << key << server;
+        QTest::newRow("server, then a setting") << ip << key << QStringLiteral("10.201.1.2\nPostUp = /bin/sh");
+        QTest::newRow("server with port") << ip << key << QStringLiteral("10.201.1.2:1");
+        QTest::newRow("server over-long") << ip << key << QString(QStringLiteral("a.")).repeated(130) + QStringLiteral("example");
+    }
+
+    void hostileValuesNeverReachTheConfiguration()
+    {
+        QFETCH(QString, ip);
+        QFETCH(QString, privateKey);
+        QFETCH(QString, server);
+        WireGuardKeys keys = aliceKeys();
+        keys.ip = ip;
+        keys.privateKey = privateKey;
+        MessageCapture capture;
+        QCOMPARE(WireGuardClient::configText(keys, server, DnsSettings()), QString());
+        QVERIFY(capture.messages(QtCriticalMsg).contains(QStringLiteral("WireGuardClient: Refused to write a configuration with an unusable address or key")));
+
+        // From the backend's reply the keys are refused where they come in.
+        WireGuardCredentials::clear();
+        const QByteArray reply = QJsonDocument(QJsonObject{{QStringLiteral("data"), QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("wg_ip"), ip},
+                                                                                              {QStringLiteral("wg_private_key"), privateKey}}}})
+                                     .toJson();
+        WireGuardCredentials::store(WireGuardAccount::fromReply(reply));
+        const bool keysUsable = ip == aliceKeys().ip && privateKey == aliceKeys().privateKey;
+        QCOMPARE(WireGuardCredentials::isPresent(), keysUsable);
+        QCOMPARE(capture.messages(QtWarningMsg).contains(QStringLiteral("WireGuardCredentials: Refused the account's WireGuard address or key")), !keysUsable);
+
+        // And a connection attempt ends before a file is written or a program started.
+        ManagedWireGuardClient client;
+        VpnConnectionSettings settings;
+        settings.serverAddress = server;
+        client.setConnectionSettings(settings);
+        QSignalSpy state(&client, &VpnClient::connectionStateChanged);
+        QVERIFY(!client.connectToServer());
+        QCOMPARE(client.state(), ConnectionState::Error);
+        QCOMPARE(state.last().at(1).toString(),
+                 keysUsable ? QStringLiteral("The VPN server address is not valid") : QStringLiteral("The WireGuard credentials are not usable"));
+        QCOMPARE(client.configFilePath(), QString());
+        WireGuardCredentials::clear();
+    }
+
+    void hostileDnsServersAreDropped()
+    {
+        MessageCapture capture;
+        const QString text = WireGuardClient::configText(aliceKeys(), QStringLiteral("10.201.1.2"),
+                                                         DnsSettings({QStringLiteral("8.8.8.8 & calc"), QStringLiteral("172.16.0.1"),
+                                                                      QStringLiteral("1.1.1.1\nPostUp = /bin/sh"), QStringLiteral("fe80::1%wg0")},
+                                                                     false));
+        QVERIFY(text.contains(QStringLiteral("\nDNS = 172.16.0.1\n")));
+        QVERIFY(!text.contains(QStringLiteral("calc")));
+        QVERIFY(!text.contains(QStringLiteral("PostUp")));
+        QVERIFY(!text.contains(QStringLiteral("%wg0")));
+        QCOMPARE(capture.messages(QtWarningMsg).count(QStringLiteral("WireGuardClient: Dropped a DNS server that is no IP address")), 3);
+    }
+
+    void keyForm_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("key");
+        QTest::newRow("32 bytes") << aliceKeys().privateKey << true;
+        QTest::newRow("server key") << aliceKeys().serverPublicKey << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("no padding") << aliceKeys().privateKey.chopped(1) << false;
+        QTest::newRow("url alphabet") << QString(aliceKeys().privateKey).replace(QLatin1Char('+'), QLatin1Char('-')) << false;
+        QTest::newRow("final line break") << aliceKeys().privateKey + QStringLiteral("\n") << false;
+        QTest::newRow("64 bytes") << QString::fromLatin1(QByteArray(64, 'k').toBase64()) << false;
+    }
+
+    void keyForm()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, key);
+        QCOMPARE(WireGuardCredentials::isKey(text), key);
+    }
+
+    // The private key is written into a file that only its owner could ever open: the umask is
+    // no help here, and a file or link already at the path is not written through.
+    void configFileIsPrivateFromItsCreation()
+    {
+        const mode_t previous = ::umask(0);
+        const QString folder = environment.root() + QStringLiteral("/private");
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/wg.conf");
+        QVERIFY(PrivateFile::write(path, "PrivateKey = secret\n"));
+        struct stat status;
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 07777, mode_t(0600));
+        QCOMPARE(fileContents(path), QByteArray("PrivateKey = secret\n"));
+
+        // Someone else's file or link in the way is left as it is.
+        QVERIFY(!PrivateFile::write(path, "other"));
+        QCOMPARE(fileContents(path), QByteArray("PrivateKey = secret\n"));
+        const QString target = folder + QStringLiteral("/target");
+        QVERIFY(QFile::link(target, folder + QStringLiteral("/link.conf")));
+        QVERIFY(!PrivateFile::write(folder + QStringLiteral("/link.conf"), "PrivateKey = secret\n"));
+        QVERIFY(!QFile::exists(target));
+
+        // The client's file: owner-only while written, nothing for others after.
+        WireGuardCredentials::store(WireGuardAccount::fromReply(R"({"data":{"id":1,"wg_ip":"10.66.0.2","wg_private_key":"MOeb67bN3MzjOP+vBa495e1vTmOHsflMYSBYSQ0XpWo="}})"));
+        ManagedWireGuardClient client;
+        VpnConnectionSettings settings;
+        settings.serverAddress = QStringLiteral("10.201.1.2");
+        client.setConnectionSettings(settings);
+        QVERIFY(client.prepareConfigFile());
+        ::umask(previous);
+        QCOMPARE(::lstat(QFile::encodeName(client.configFilePath()).constData(), &status), 0);
+        QVERIFY(S_ISREG(status.st_mode));
+        QCOMPARE(status.st_mode & 0077, mode_t(0));
+        QVERIFY(fileContents(client.configFilePath()).contains("PrivateKey = MOeb67bN3MzjOP+vBa495e1vTmOHsflMYSBYSQ0XpWo=\n"));
+        WireGuardCredentials::clear();
     }
 
     void emptyCredentialsStillWriteTheFile()
@@ -122,27 +257,35 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<quint64>("bytes");
-        QTest::newRow("bytes") << "512.00 B" << quint64(512);
-        QTest::newRow("KiB") << "1.5 KiB" << quint64(1536);
-        QTest::newRow("MiB") << "2 MiB" << quint64(2097152);
-        QTest::newRow("GiB") << "1.00 GiB" << quint64(1073741824);
-        QTest::newRow("TiB") << "1 TiB" << quint64(1099511627776ull);
-        QTest::newRow("kB is no unit here") << "3 kB" << quint64(0);
-        QTest::newRow("no number") << "x KiB" << quint64(0);
+        QTest::addColumn<bool>("parseError");
+        QTest::newRow("bytes") << "512.00 B" << quint64(512) << false;
+        QTest::newRow("KiB") << "1.5 KiB" << quint64(1536) << false;
+        QTest::newRow("MiB") << "2 MiB" << quint64(2097152) << false;
+        QTest::newRow("GiB") << "1.00 GiB" << quint64(1073741824) << false;
+        QTest::newRow("TiB") << "1 TiB" << quint64(1099511627776ull) << false;
+        QTest::newRow("kB is no unit here") << "3 kB" << quint64(0) << true;
+        QTest::newRow("no number") << "x KiB" << quint64(0) << false;
+        // Found by fuzzing (tests/fuzz/corpus/wireguard_management/regression-size-out-of-range):
+        // the conversion of these to an unsigned 64-bit count was undefined.
+        QTest::newRow("negative") << "-1 B" << quint64(0) << true;
+        QTest::newRow("beyond 64 bits") << "1e30 TiB" << quint64(0) << true;
+        QTest::newRow("not a number") << "nan KiB" << quint64(0) << true;
     }
 
     void sizes()
     {
         QFETCH(QString, text);
         QFETCH(quint64, bytes);
+        QFETCH(bool, parseError);
         MessageCapture capture;
         QCOMPARE(WireGuardClient::parseSize(text), bytes);
-        QCOMPARE(capture.messages(QtCriticalMsg).contains(QStringLiteral("ConnectionStatistics: Parse error, ") + text), text == QLatin1String("3 kB"));
+        QCOMPARE(capture.messages(QtCriticalMsg).contains(QStringLiteral("ConnectionStatistics: Parse error, ") + text), parseError);
     }
 
     void managementLines()
     {
-        WireGuardCredentials::store(WireGuardAccount::fromReply(R"({"data":{"id":1,"wg_ip":"10.66.0.2","wg_private_key":"k"}})"));
+        WireGuardCredentials::store(WireGuardAccount::fromReply(R"({"data":{"id":1,"wg_ip":"10.66.0.2","wg_private_key":"MOeb67bN3MzjOP+vBa495e1vTmOHsflMYSBYSQ0XpWo="}})"));
+        QVERIFY(WireGuardCredentials::isPresent());
         ManagedWireGuardClient client;
         VpnConnectionSettings settings;
         settings.serverAddress = QStringLiteral("10.201.1.2");
@@ -183,18 +326,43 @@ private slots:
         QTRY_COMPARE(client.state(), ConnectionState::Disconnected);
     }
 
-    void closedManagementConnectionIsADisconnect()
+    void closedManagementConnection_data()
     {
+        QTest::addColumn<QString>("programEnd");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("reconnects");
+        // The service program closed the connection and nothing else came: a plain disconnect.
+        QTest::newRow("closed only") << "" << "" << false;
+        // A killed service program: its connection closes before the service reports the end.
+        QTest::newRow("crashed") << "finished:4242,137,wireguard-service" << "CrashExit" << true;
+        QTest::newRow("ended") << "finished:4242,0,wireguard-service" << "" << true;
+    }
+
+    void closedManagementConnection()
+    {
+        QFETCH(QString, programEnd);
+        QFETCH(QString, reason);
+        QFETCH(bool, reconnects);
         ManagedWireGuardClient client;
+        VpnConnectionSettings settings;
+        settings.serverAddress = QStringLiteral("10.201.1.2");
+        settings.reconnectOnError = true;
+        client.setConnectionSettings(settings);
         QVERIFY(client.startCommunicationServer());
         QTcpSocket service;
         service.connectToHost(QStringLiteral("127.0.0.1"), client.managementPort());
         QVERIFY(service.waitForConnected(5000));
         service.write(">STATE:CONNECTED\n");
         QTRY_COMPARE(client.state(), ConnectionState::Connected);
-        MessageCapture capture;
+        QSignalSpy states(&client, &VpnClient::connectionStateChanged);
         service.disconnectFromHost();
-        QTRY_COMPARE(client.state(), ConnectionState::Disconnected);
+        QTest::qWait(200);
+        if (!programEnd.isEmpty())
+            emit controller.processOutput(programEnd);
+        QTRY_VERIFY(!states.isEmpty() && states.first().at(0).value<ConnectionState::Id>() == ConnectionState::Disconnected);
+        QCOMPARE(states.first().at(1).toString(), reason);
+        QTest::qWait(programEnd.isEmpty() ? 0 : 500);
+        QCOMPARE(states.last().at(0).value<ConnectionState::Id>(), reconnects ? ConnectionState::Reconnecting : ConnectionState::Disconnected);
     }
 
     void logDecoding_data()
