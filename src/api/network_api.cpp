@@ -2,6 +2,7 @@
 
 #include "locations/location.h"
 #include "network_api_reply.h"
+#include "network_reply_size_limit.h"
 #include "network_reply_timeout.h"
 #include "server_feed.h"
 
@@ -144,6 +145,7 @@ void NetworkApi::post(const QNetworkRequest& request, const QByteArray& body)
 void NetworkApi::watch(QNetworkReply* reply)
 {
     new NetworkReplyTimeout(reply, replyTimeout);
+    new NetworkReplySizeLimit(reply, maxReplyBytes);
 }
 
 void NetworkApi::doRequests()

@@ -23,6 +23,8 @@ class NetworkApi : public QObject
 
 public:
     static constexpr int replyTimeoutMs = 20000;
+    // Far above any real answer: a feed of 100000 servers is about 11 MiB.
+    static constexpr qint64 maxReplyBytes = 32 * 1024 * 1024;
 
     explicit NetworkApi(QObject* parent = nullptr, const BackendHosts& hosts = BackendHosts::fromProfile());
 

@@ -5,6 +5,7 @@ set(sources
   ${CMAKE_CURRENT_LIST_DIR}/network_api.cpp
   ${CMAKE_CURRENT_LIST_DIR}/network_api_feedback.cpp
   ${CMAKE_CURRENT_LIST_DIR}/network_api_reply.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/network_reply_size_limit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/network_reply_timeout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/server.cpp
   ${CMAKE_CURRENT_LIST_DIR}/server_feed.cpp

@@ -119,4 +119,6 @@ private:
     bool vpnServiceRunning = false;
     bool adaptersFound = false;
     int serverListRetryMs = 20000;
+    // Set once the first-connection work has run for this application object.
+    bool initialStatusHandled = false;
 };

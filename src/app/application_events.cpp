@@ -16,13 +16,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
-
-// Set once the first-connection work has run in this process.
-bool initialStatusHandled = false;
-
-} // namespace
-
 void Application::onExitActionClicked()
 {
     update->setUpdaterAllowed(false);

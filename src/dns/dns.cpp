@@ -94,9 +94,7 @@ bool Dns::run()
         args.clear();
         mode = User;
         if (QFile::exists(stateFile)) {
-            const QString saved = QSettings(stateFile, QSettings::IniFormat).value(userGroup + QStringLiteral("/Args")).toString().simplified();
-            if (!saved.isEmpty())
-                args = saved.split(entrySeparator, Qt::SkipEmptyParts);
+            args = savedEntries(stateFile);
         } else {
             clearTunnelDns = true;
             qWarning().noquote() << objectName() + QStringLiteral(": DNS data file doesn't exist, resetting to default values");
@@ -105,9 +103,7 @@ bool Dns::run()
 
     QStringList allIpv4;
     QStringList allIpv6;
-    NetworkConnectionList requested;
-    for (const QString& entry : qAsConst(args))
-        requested.append(entryConnection(entry, allIpv4, allIpv6));
+    const NetworkConnectionList requested = requestedConnections(args, allIpv4, allIpv6);
 
     DnsManager manager;
     manager.reload();
@@ -124,6 +120,20 @@ bool Dns::run()
     state.sync();
     qInfo().noquote() << objectName() + QStringLiteral(": Process finished");
     return true;
+}
+
+QStringList Dns::savedEntries(const QString& stateFile) const
+{
+    const QString saved = QSettings(stateFile, QSettings::IniFormat).value(userGroup + QStringLiteral("/Args")).toString().simplified();
+    return saved.split(entrySeparator, Qt::SkipEmptyParts);
+}
+
+NetworkConnectionList Dns::requestedConnections(const QStringList& entries, QStringList& allIpv4, QStringList& allIpv6)
+{
+    NetworkConnectionList requested;
+    for (const QString& entry : entries)
+        requested.append(entryConnection(entry, allIpv4, allIpv6));
+    return requested;
 }
 
 // The user's servers as they were before any switch: an adapter that already carries the
@@ -155,6 +165,11 @@ void Dns::switchToVpn(DnsManager& manager, QSettings& state, const QStringList& 
     const QString userEntries = savedUserEntries(manager, state);
     state.remove(userGroup);
     state.setValue(userGroup + QStringLiteral("/Args"), userEntries);
+    // On disk before any adapter changes: a run that is killed halfway must leave "reset" the
+    // user's servers to go back to.
+    state.sync();
+    if (state.status() != QSettings::NoError)
+        qCritical().noquote() << objectName() + QStringLiteral(": Cannot save the user DNS entries in '%1'").arg(state.fileName());
     manager.setDnsFromVpn(DnsSettings(ipv4, false), DnsSettings(ipv6, false));
     state.setValue(vpnGroup + QStringLiteral("/IPv4"), ipv4);
     state.setValue(vpnGroup + QStringLiteral("/IPv6"), ipv6);

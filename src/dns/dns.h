@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vpn/network_connection.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -19,6 +21,11 @@ public:
 
     bool isValid() const;
     bool run();
+
+    // The user's entries the state file saved for a reset; empty when it has none.
+    QStringList savedEntries(const QString& stateFile) const;
+    // "id@addresses" entries to adapters with their servers; the addresses also go to the lists.
+    static NetworkConnectionList requestedConnections(const QStringList& entries, QStringList& allIpv4, QStringList& allIpv6);
 
 private:
     void switchToVpn(DnsManager& manager, QSettings& state, const QStringList& ipv4, const QStringList& ipv6);

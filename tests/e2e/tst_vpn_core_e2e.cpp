@@ -1,174 +1,31 @@
 // The connection controller against real tunnels: the stand-in service of the testbed runs the
 // tunnel programs, the kill switch (nftables in the client namespace) and the dns program (on the
 // registry stand-in). Runs inside testbed/net/testbed-run.
-#include "dns_fixture.h"
 #include "message_capture.h"
-#include "program_run.h"
-#include "service_command.h"
-#include "test_environment.h"
+#include "tunnel_fixture.h"
 
 #include "api/network_api.h"
 #include "app/general_settings.h"
 #include "app/status_settings.h"
 #include "core/vpn_core.h"
-#include "diagnostics/logger.h"
-#include "platform/registry.h"
-#include "service/dns_manager.h"
-#include "service/service_controller.h"
-#include "vpn/openvpn_client.h"
 #include "vpn/vpn_client.h"
-#include "vpn/wireguard_client.h"
-#include "vpn/wireguard_credentials.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QWebSocket>
 #include <QtTest>
 
-#include <csignal>
-#include <memory>
+using namespace E2e;
 
 namespace {
 
-const int tunnelTimeout = 60000;
 const QString holdOption = QStringLiteral("--hold-connection");
 const QString heldLine = QStringLiteral("held");
-const QString tunnelDns = QStringLiteral("172.16.0.1");
-
-QString testbed(const char* name)
-{
-    return qEnvironmentVariable(name);
-}
-
-QString serverAddress()
-{
-    return testbed("VELMORA_TESTBED_SERVER_IP");
-}
-
-void configure(NetworkProtocol::Value protocol, int portIndex)
-{
-    GeneralSettings* settings = GeneralSettings::instance();
-    settings->setUserName(testbed("VELMORA_TESTBED_USER"));
-    settings->setPassword(testbed("VELMORA_TESTBED_PASSWORD"));
-    settings->setNetworkProtocol(protocol);
-    if (protocol == NetworkProtocol::OpenVpnTcp)
-        settings->setTcpPortIndex(portIndex);
-    else if (protocol == NetworkProtocol::OpenVpnUdp)
-        settings->setUdpPortIndex(portIndex);
-    settings->setKillswitchEnabled(true);
-    settings->setAllowAccessToLocalDevices(true);
-    settings->setAutoReconnectionOnError(true);
-}
-
-int portIndex(const QVector<quint16>& ports, quint16 port)
-{
-    return ports.indexOf(port);
-}
-
-bool killSwitchActive()
-{
-    return runProgram(QStringLiteral("nft"), {QStringLiteral("list"), QStringLiteral("table"), QStringLiteral("inet"), QStringLiteral("velmora_killswitch")})
-               .exitCode == 0;
-}
-
-QStringList userDnsEntries()
-{
-    DnsManager manager;
-    manager.loadConnections();
-    return manager.userDnsEntries();
-}
-
-QString ethernetServers()
-{
-    return Registry(QString::fromLatin1(RegistryFixture::ipv4InterfacesKey) + QLatin1Char('\\') + DnsFixture::ethernet)
-        .value(QStringLiteral("NameServer"))
-        .toString();
-}
-
-// Every program the service starts, as its events tell any client that listens.
-class ServiceEvents : public QObject
-{
-public:
-    bool open()
-    {
-        connect(&socket, &QWebSocket::textMessageReceived, this, [this](const QString& frame) {
-            for (const QString& line : frame.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-                const int colon = line.indexOf(QLatin1Char(':'));
-                const QString kind = line.left(colon);
-                if (kind != QLatin1String("started") && kind != QLatin1String("finished"))
-                    continue;
-                const QStringList fields = line.mid(colon + 1).split(QLatin1Char(','));
-                if (fields.size() != 3)
-                    continue;
-                sequence.append(kind + QLatin1Char(' ') + fields.at(2));
-                if (kind == QLatin1String("started") && fields.at(1) == QLatin1String("0"))
-                    started[fields.at(2)].append(fields.at(0).toLongLong());
-            }
-        });
-        QSignalSpy connected(&socket, &QWebSocket::connected);
-        socket.open(QUrl(QStringLiteral("ws://127.0.0.1:6457")));
-        return connected.wait(10000);
-    }
-
-    QHash<QString, QList<qint64>> started;
-    // "started <name>" and "finished <name>" in the order they came.
-    QStringList sequence;
-
-private:
-    QWebSocket socket;
-};
-
-// The service's journal: every command it received, in order, folders and quotes dropped.
-QStringList journal()
-{
-    QFile file(testbed("VELMORA_SERVICE_JOURNAL"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QStringList commands;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QString command = serviceCommandForm(line);
-        if (!command.isEmpty())
-            commands.append(command);
-    }
-    return commands;
-}
-
-// The commands of the protection and DNS programs, the tunnel programs left out.
-QStringList protectionCommands()
-{
-    QStringList result;
-    for (const QString& command : journal()) {
-        if (command.startsWith(QLatin1String("killswitch ")) || command.startsWith(QLatin1String("dns ")))
-            result.append(command);
-    }
-    return result;
-}
-
-// "a=x,b=y" as a map.
-QHash<QString, QString> testbedMap(const char* name)
-{
-    QHash<QString, QString> map;
-    for (const QString& pair : testbed(name).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        map.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
-    return map;
-}
-
-QSettings statusStore()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VPN"), QStringLiteral("Status"));
-}
-
-void killProgram(qint64 pid)
-{
-    ::kill(pid_t(pid), SIGKILL);
-}
 
 // The second process of the "killed client" case: connects over UDP and waits to be killed.
 int holdConnection()
 {
     ServiceController controller(true);
-    configure(NetworkProtocol::OpenVpnUdp, portIndex(GeneralSettings::allUdpPorts(), 1194));
+    configure(NetworkProtocol::OpenVpnUdp, 1194);
     VpnCore core;
     core.setVpnServerIp(serverAddress(), QStringLiteral("Held"));
     core.connectToVpn();
@@ -191,40 +48,13 @@ class TestVpnCoreE2e : public QObject
 {
     Q_OBJECT
 
-    TestEnvironment environment;
-    std::unique_ptr<ServiceController> controller;
-    ServiceEvents events;
-    std::unique_ptr<VpnCore> core;
-    // Tunnel clients made by the controller, in order.
-    QList<QPointer<VpnClient>> clients;
+    TunnelFixture fixture;
+    std::unique_ptr<VpnCore>& core = fixture.core;
+    QList<QPointer<VpnClient>>& clients = fixture.clients;
+    ServiceEvents& events = fixture.events;
 
-    void makeCore()
-    {
-        core = std::make_unique<VpnCore>();
-        core->setClientFactory([this](NetworkProtocol::Value protocol, QObject* parent) -> VpnClient* {
-            VpnClient* client = protocol == NetworkProtocol::WireGuard ? static_cast<VpnClient*>(new WireGuardClient(parent))
-                                                                      : new OpenVpnClient(parent);
-            clients.append(client);
-            return client;
-        });
-    }
-
-    bool waitForState(ConnectionState::Id state, int timeout = tunnelTimeout)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (core->state() != state && waited.elapsed() < timeout)
-            QTest::qWait(20);
-        return core->state() == state;
-    }
-
-    // Up on the given server; the protection and DNS programs have run.
-    bool connectTo(const QString& server)
-    {
-        core->setVpnServerIp(server, QStringLiteral("Testbed"));
-        core->connectToVpn();
-        return waitForState(ConnectionState::Connected);
-    }
+    bool waitForState(ConnectionState::Id state, int timeout = tunnelTimeout) { return fixture.waitForState(state, timeout); }
+    bool connectTo(const QString& server) { return fixture.connectTo(server); }
 
     void disconnectAndCheckRestored(const QStringList& userEntries)
     {
@@ -236,56 +66,22 @@ class TestVpnCoreE2e : public QObject
         QVERIFY(!StatusSettings().dnsActivated());
     }
 
-    // Ends every tunnel program still running, so that the next case starts clean.
-    void stopTunnelPrograms()
-    {
-        for (const QString& name : {QStringLiteral("openvpn"), QStringLiteral("stunnel"), QStringLiteral("wireguard-service")})
-            controller->sendCommand(QStringLiteral("start: <kill %1>").arg(name));
-        QTest::qWait(500);
-    }
-
 private slots:
     void initTestCase()
     {
         if (serverAddress().isEmpty())
             QSKIP("needs the tunnel testbed (testbed/net/testbed-run)");
-        QVERIFY(environment.shareInheritedProgramData());
-        QCoreApplication::setOrganizationName(QStringLiteral("VPN"));
-        QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
-        QVERIFY(Logger::instance()->isInitialized());
-        QVERIFY(!testbed("VELMORA_SERVICE_JOURNAL").isEmpty());
-        QFile::remove(testbed("VELMORA_SERVICE_JOURNAL"));
-        controller = std::make_unique<ServiceController>(true);
-        QTRY_VERIFY_WITH_TIMEOUT(controller->connectedToService(), 10000);
-        QVERIFY(events.open());
-
-        // The testbed's provider, under the backend host names.
-        NetworkApi api;
-        QSignalSpy credentials(&api, &NetworkApi::apiRequestWireGuardAccountFinished);
-        api.requestWireGuardAccount(testbed("VELMORA_TESTBED_USER"), testbed("VELMORA_TESTBED_PASSWORD"));
-        QVERIFY(credentials.wait(30000));
-        const WireGuardAccount account = credentials.first().first().value<WireGuardAccount>();
-        QVERIFY(account.isValid());
-        WireGuardCredentials::store(account);
+        QVERIFY(fixture.start());
     }
 
     void init()
     {
-        environment.clearRegistry();
-        DnsFixture::addAdapters();
-        RegistryFixture::addDriver(QStringLiteral("WireGuard"), QStringLiteral("WireGuard Tunnel"), QStringLiteral("wireguard.sys"));
-        statusStore().clear();
-        clients.clear();
-        configure(NetworkProtocol::OpenVpnUdp, portIndex(GeneralSettings::allUdpPorts(), 1194));
-        makeCore();
+        fixture.reset();
     }
 
     void cleanup()
     {
-        core.reset();
-        stopTunnelPrograms();
-        if (killSwitchActive())
-            runProgram(QStringLiteral("nft"), {QStringLiteral("delete"), QStringLiteral("table"), QStringLiteral("inet"), QStringLiteral("velmora_killswitch")});
+        fixture.tearDown();
     }
 
     void connectAndDisconnect_data()
@@ -306,8 +102,7 @@ private slots:
         QFETCH(int, port);
         QFETCH(bool, protects);
         const auto transport = NetworkProtocol::Value(protocol);
-        configure(transport, portIndex(transport == NetworkProtocol::OpenVpnTcp ? GeneralSettings::allTcpPorts() : GeneralSettings::allUdpPorts(),
-                                       quint16(port)));
+        configure(transport, quint16(port));
         const QStringList user = userDnsEntries();
         const int before = protectionCommands().size();
 
@@ -378,26 +173,45 @@ private slots:
         QCOMPARE(core->state(), ConnectionState::Disconnected);
     }
 
+    void tunnelProgramKilled_data()
+    {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("protects");
+        QTest::newRow("udp") << int(NetworkProtocol::OpenVpnUdp) << 1194 << "openvpn" << true;
+        QTest::newRow("tcp") << int(NetworkProtocol::OpenVpnTcp) << 1194 << "openvpn" << true;
+        QTest::newRow("stealth") << int(NetworkProtocol::Stealth) << 443 << "openvpn" << true;
+        // The WireGuard service guards its tunnel itself: no kill switch of ours to hold.
+        QTest::newRow("wireguard") << int(NetworkProtocol::WireGuard) << 55888 << "wireguard-service" << false;
+    }
+
     void tunnelProgramKilled()
     {
+        QFETCH(int, protocol);
+        QFETCH(int, port);
+        QFETCH(QString, program);
+        QFETCH(bool, protects);
+        configure(NetworkProtocol::Value(protocol), quint16(port));
         QSignalSpy killSwitchEvents(core.get(), &VpnCore::killSwitchEventActivated);
         MessageCapture capture;
-        const int earlier = events.started.value(QStringLiteral("openvpn")).size();
-        const auto runs = [this, earlier] { return events.started.value(QStringLiteral("openvpn")).mid(earlier); };
+        const int earlier = events.started.value(program).size();
+        const auto runs = [&] { return events.started.value(program).mid(earlier); };
         QVERIFY(connectTo(serverAddress()));
         QTRY_COMPARE(runs().size(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(killSwitchActive(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(killSwitchActive(), protects, 10000);
 
         // Killed while up, twice: each time it comes back to the same server with protection held,
         // and the good connection in between starts the count again.
         for (int crash = 1; crash <= 2; ++crash) {
             killProgram(runs().last());
             QVERIFY(waitForState(ConnectionState::Reconnecting, 10000));
-            QVERIFY(killSwitchActive());
+            QCOMPARE(killSwitchActive(), protects);
             QVERIFY(waitForState(ConnectionState::Connected));
             QCOMPARE(runs().size(), crash + 1);
             QCOMPARE(clients.last()->connectionSettings().serverAddress, serverAddress());
-            QVERIFY(killSwitchActive());
+            QCOMPARE(clients.last()->connectionSettings().port, quint16(port));
+            QCOMPARE(killSwitchActive(), protects);
         }
         QVERIFY(capture.messages(QtInfoMsg).contains(QStringLiteral("VpnCore: Going to reconnection...1")));
         QVERIFY(!capture.messages(QtInfoMsg).contains(QStringLiteral("VpnCore: Going to reconnection...2")));
@@ -409,13 +223,15 @@ private slots:
             killProgram(runs().last());
         }
         QTRY_VERIFY_WITH_TIMEOUT(capture.messages(QtCriticalMsg).contains(QStringLiteral("VpnCore: Can't reconnect after 3 attempts...")), 10000);
-        QCOMPARE(killSwitchEvents.count(), 1);
+        QCOMPARE(killSwitchEvents.count(), protects ? 1 : 0);
         QVERIFY(waitForState(ConnectionState::Disconnected, 1000));
         QTest::qWait(1500);
         QCOMPARE(runs().size(), 6);
         QCOMPARE(core->state(), ConnectionState::Disconnected);
-        QVERIFY(killSwitchActive());
-        QVERIFY(StatusSettings().killswitchActivated());
+        QCOMPARE(killSwitchActive(), protects);
+        QCOMPARE(StatusSettings().killswitchActivated(), protects);
+        for (qint64 pid : runs())
+            QTRY_VERIFY_WITH_TIMEOUT(!isAlive(pid), 10000);
 
         core->disableKillSwitch();
         QTRY_VERIFY_WITH_TIMEOUT(!killSwitchActive(), 10000);
@@ -508,10 +324,10 @@ private slots:
         QVERIFY(ethernetServers().contains(tunnelDns));
         QVERIFY(StatusSettings().killswitchActivated());
         QVERIFY(StatusSettings().dnsActivated());
-        stopTunnelPrograms();
+        fixture.stopTunnelPrograms();
 
         // The next start.
-        makeCore();
+        fixture.makeCore();
         MessageCapture capture;
         core->repairProtectionState();
         QVERIFY(core->wrongDnsDetected());

@@ -206,6 +206,26 @@ private slots:
         QCOMPARE(fetchServers().count(), 100000);
     }
 
+    // Past the limit the reply is cut off instead of being held whole; the next request works.
+    void feedPastTheSizeLimit()
+    {
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        const QByteArray line = QByteArrayLiteral("<server visible=\"1\" cpu=\"1.5\" capacity=\"9\" ip=\"10.9.9.9\" name=\"n\" city=\"C\" country=\"de\"/>\n");
+        file.write("<?xml version=\"1.0\"?><serverList>");
+        for (qint64 written = 0; written <= NetworkApi::maxReplyBytes; written += line.size())
+            file.write(line);
+        file.write("</serverList>");
+        file.close();
+        provider.setFault(QStringLiteral("/feeds/serverinfo.xml"), rule({{"body_file", file.fileName()}}));
+        MessageCapture capture;
+        QCOMPARE(fetchServers().count(), 0);
+        QVERIFY2(!capture.messages(QtWarningMsg).filter(QStringLiteral("ReplySizeLimit: Request 'https://%1/feeds/serverinfo.xml' cancelled, the reply is larger than").arg(provider.host())).isEmpty(),
+                 qPrintable(capture.all().join(QLatin1Char('\n'))));
+        provider.clearFaults();
+        QCOMPARE(fetchServers().count(), 4);
+    }
+
     void wireGuardCredentials()
     {
         const WireGuardAccount alice = credentials(QStringLiteral("alice"), QStringLiteral("alice-secret"));

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <csignal>
+
 namespace {
 
 const QString dnsProgram = QStringLiteral(VELMORA_APP_DIR "/dns");
@@ -187,6 +189,59 @@ private slots:
         QCOMPARE(run.exitCode, 255); // -1
         QCOMPARE(run.output.count(QStringLiteral("Dns: Invalid command line arguments")), 1);
         QVERIFY(!QFile::exists(ApplicationPaths::dnsDataFilePath()));
+        QCOMPARE(snapshot(), before);
+    }
+
+    void killedDuringVpnRun_data()
+    {
+        QTest::addColumn<QString>("restore");
+        QTest::addColumn<int>("stallAt");
+        QTest::newRow("user after the first adapter") << "user" << 2;
+        QTest::newRow("reset after the first adapter") << "reset" << 2;
+        QTest::newRow("reset before any adapter") << "reset" << 1;
+    }
+
+    // The service's dns run dies while it rewrites the adapters (a netsh call that never ends,
+    // then SIGKILL): the next run still brings every adapter back to the user's servers.
+    void killedDuringVpnRun()
+    {
+        QFETCH(QString, restore);
+        QFETCH(int, stallAt);
+        const QStringList before = snapshot();
+        const QStringList user = userEntries();
+        QTemporaryDir stall;
+        QVERIFY(stall.isValid());
+        QFile script(stall.path() + QStringLiteral("/netsh"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\n"
+                                 "n=$(cat \"$STALL_DIR/count\" 2>/dev/null || echo 0); n=$((n + 1)); echo $n >\"$STALL_DIR/count\"\n"
+                                 "if [ \"$n\" -ge \"$STALL_AT\" ]; then echo $$ >\"$STALL_DIR/stalled\"; exec sleep 120; fi\n"
+                                 "exec \"$REAL_NETSH\" \"$@\"\n")
+                         .toUtf8());
+        script.close();
+        QVERIFY(QFile::setPermissions(stall.path() + QStringLiteral("/netsh"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PATH"), stall.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+        environment.insert(QStringLiteral("STALL_DIR"), stall.path());
+        environment.insert(QStringLiteral("STALL_AT"), QString::number(stallAt));
+        environment.insert(QStringLiteral("REAL_NETSH"), TestEnvironment::winStandInDir() + QStringLiteral("/netsh"));
+        QProcess vpn;
+        vpn.setProcessEnvironment(environment);
+        vpn.setProcessChannelMode(QProcess::MergedChannels);
+        vpn.start(dnsProgram, QStringList{QStringLiteral("vpn")} + vpnEntries());
+        QVERIFY(vpn.waitForStarted());
+        const QString stalled = stall.path() + QStringLiteral("/stalled");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(stalled) && !fileContents(stalled).trimmed().isEmpty(), 20000);
+        vpn.kill();
+        QVERIFY(vpn.waitForFinished());
+        ::kill(pid_t(fileContents(stalled).trimmed().toLongLong()), SIGKILL);
+        // Halfway: the first adapter already carries the tunnel's servers.
+        if (stallAt > 1)
+            QVERIFY(snapshot().contains(tunnelIpv4));
+
+        const ProgramRun back = dns(QStringList{restore} + (restore == QLatin1String("user") ? user : QStringList()));
+        QCOMPARE(back.exitCode, 0);
         QCOMPARE(snapshot(), before);
     }
 

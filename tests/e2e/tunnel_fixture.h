@@ -1,0 +1,94 @@
+#pragma once
+
+// What the end-to-end tests of the connection controller share: the testbed's facts, the state of
+// the client namespace (kill switch, registry stand-in, protection store), the service's journal
+// and events, and a controller with real tunnel clients.
+#include "test_environment.h"
+
+#include "core/connection_state.h"
+#include "core/vpn_core.h"
+#include "service/service_controller.h"
+#include "vpn/network_protocol.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSettings>
+#include <QStringList>
+#include <QWebSocket>
+
+#include <memory>
+
+class VpnClient;
+
+namespace E2e {
+
+const int tunnelTimeout = 60000;
+const QString tunnelDns = QStringLiteral("172.16.0.1");
+
+QString testbed(const char* name);
+QString serverAddress();
+// "a=x,b=y" of a testbed variable as a map.
+QHash<QString, QString> testbedMap(const char* name);
+
+// The test user with the given transport and port (0: automatic), kill switch, local access and
+// reconnection on.
+void configure(NetworkProtocol::Value protocol, quint16 port);
+
+bool killSwitchActive();
+void removeKillSwitch();
+QStringList userDnsEntries();
+// The NameServer value of the testbed's Ethernet adapter in the registry stand-in.
+QString ethernetServers();
+// The protection store of the client.
+QSettings statusStore();
+
+// The service's journal: every command it received, in order, folders and quotes dropped.
+QStringList journal();
+// The commands of the protection and DNS programs, the tunnel programs left out.
+QStringList protectionCommands();
+
+void killProgram(qint64 pid);
+bool isAlive(qint64 pid);
+
+// Every program the service starts, as its events tell any client that listens.
+class ServiceEvents : public QObject
+{
+public:
+    bool open();
+    bool isOpen() const { return socket.state() == QAbstractSocket::ConnectedState; }
+
+    QHash<QString, QList<qint64>> started;
+    // "started <name>" and "finished <name>" in the order they came.
+    QStringList sequence;
+
+private:
+    QWebSocket socket;
+};
+
+// A service channel, the service's events and a controller that records its tunnel clients.
+class TunnelFixture
+{
+public:
+    // Shares the testbed's ProgramData, opens the channel and stores the WireGuard credentials.
+    bool start();
+    // A clean registry, adapters, protection store and settings, and a new controller.
+    void reset();
+    // Ends the controller, every tunnel program and the kill switch.
+    void tearDown();
+
+    void makeCore();
+    bool waitForState(ConnectionState::Id state, int timeout = tunnelTimeout);
+    bool connectTo(const QString& server);
+    void stopTunnelPrograms();
+
+    TestEnvironment environment;
+    std::unique_ptr<ServiceController> controller;
+    ServiceEvents events;
+    std::unique_ptr<VpnCore> core;
+    // Tunnel clients made by the controller, in order.
+    QList<QPointer<VpnClient>> clients;
+};
+
+} // namespace E2e
