@@ -116,8 +116,19 @@ QString TextCipher::decryptToString(const QString& cipherText)
         error = IntegrityFailed;
         return QString();
     }
-    if (flags & CompressedFlag)
+    if (flags & CompressedFlag) {
+        // qUncompress() reserves whatever size the first four bytes claim, up to 2 GB; deflate
+        // never expands more than 1032 times, so a larger claim is no text this cipher made.
+        if (payload.size() >= 4) {
+            const quint32 claimed = quint32(quint8(payload.at(0))) << 24 | quint32(quint8(payload.at(1))) << 16
+                | quint32(quint8(payload.at(2))) << 8 | quint32(quint8(payload.at(3)));
+            if (claimed > quint64(payload.size() - 4) * 1032) {
+                error = IntegrityFailed;
+                return QString();
+            }
+        }
         payload = qUncompress(payload);
+    }
     error = NoError;
     return QString::fromUtf8(payload);
 }

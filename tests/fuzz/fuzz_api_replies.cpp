@@ -1,0 +1,57 @@
+// The JSON replies of the backend. The first byte chooses the reader, the rest is the body:
+// 0 WireGuard credentials (and the account page's record of them), 1 price plans, 2 geo-IP
+// location, 3 login/feedback reply (with the reply's code from the second byte), 4 any named body.
+#include "fuzz_support.h"
+
+#include "api/account.h"
+#include "api/named_json.h"
+#include "api/network_api_reply.h"
+#include "api/tariff_plan.h"
+#include "api/wireguard_account.h"
+#include "locations/location.h"
+
+#include <memory>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Fuzz::initialize();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    const QByteArray body = Fuzz::bytes(data + 1, size - 1);
+    switch (data[0] % 5) {
+    case 0: {
+        const WireGuardAccount account = WireGuardAccount::fromReply(body);
+        account.isValid();
+        account.keys();
+        const Account page(account, nullptr);
+        page.created();
+        page.planExpirationDateString();
+        break;
+    }
+    case 1:
+        TariffPlan::listFromReply(body);
+        break;
+    case 2: {
+        const std::unique_ptr<Location> location(Location::fromGeoIpReply(body));
+        location->countryAndCity();
+        location->countryFlagSource();
+        break;
+    }
+    case 3: {
+        const int code = body.isEmpty() ? 0 : quint8(body.at(0)) % 8;
+        const NetworkApiReply reply(body.mid(1), code, QStringLiteral("Network error"));
+        reply.message();
+        reply.errorMessage();
+        break;
+    }
+    default:
+        namedJsonObject(body, QStringLiteral("Reply"));
+        break;
+    }
+    return 0;
+}

@@ -1,0 +1,54 @@
+// OpenVPN's management lines: each line through the recognisers (assignedAddressOf, pushedDnsOf,
+// byteCountOf) and through the client's dispatcher as the management connection hands them over.
+// The first byte chooses the connection settings (IPv6, user DNS).
+#include "fuzz_support.h"
+
+#include "vpn/openvpn_client.h"
+
+namespace {
+
+// The dispatcher without the socket: what onReadyReadDataFromManagementInterface() does per line.
+class LineFedOpenVpnClient : public OpenVpnClient
+{
+public:
+    void feed(const QString& raw)
+    {
+        const QString line = raw.simplified();
+        if (line.isEmpty() || checkTransitionLine(line))
+            return;
+        processManagementLine(line);
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Fuzz::initialize();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    const QString text = QString::fromUtf8(Fuzz::bytes(data + 1, size - 1));
+    LineFedOpenVpnClient client;
+    VpnConnectionSettings settings;
+    settings.protocol = NetworkProtocol::OpenVpnUdp;
+    settings.serverAddress = QStringLiteral("nl1.vpn.example");
+    settings.userName = QStringLiteral("alice");
+    settings.password = QStringLiteral("pa\\\"ss");
+    settings.ipv6Enabled = data[0] & 1;
+    if (data[0] & 2)
+        settings.userDns = DnsSettings(QStringList{QStringLiteral("192.0.2.53")}, true);
+    client.setConnectionSettings(settings);
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        OpenVpnClient::assignedAddressOf(line);
+        OpenVpnClient::pushedDnsOf(line);
+        ByteCount count;
+        OpenVpnClient::byteCountOf(line, count);
+        client.feed(line);
+    }
+    return 0;
+}

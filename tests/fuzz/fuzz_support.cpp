@@ -1,0 +1,76 @@
+#include "fuzz_support.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// Neither is ever deleted: at exit Qt's own globals may be gone before them. The folder is
+// removed without Qt.
+QTemporaryDir* folder = nullptr;
+QCoreApplication* application = nullptr;
+std::string folderPath;
+int argumentCount = 1;
+char programName[] = "fuzz";
+char* arguments[] = {programName, nullptr};
+
+void dropMessage(QtMsgType, const QMessageLogContext&, const QString&)
+{
+}
+
+} // namespace
+
+namespace Fuzz {
+
+QString scratchFolder()
+{
+    if (!folder) {
+        folder = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/velmora-fuzz-XXXXXX"));
+        folderPath = folder->path().toStdString();
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folderPath, ignored);
+        });
+    }
+    return folder->path();
+}
+
+QString freshFileName(const QString& suffix)
+{
+    static quint64 counter = 0;
+    return scratchFolder() + QStringLiteral("/%1%2").arg(++counter).arg(suffix);
+}
+
+void initialize(App app)
+{
+    if (application)
+        return;
+    qInstallMessageHandler(dropMessage);
+    const QString root = scratchFolder();
+    // Nothing of the machine is read or written: every place the code looks up is in the folder.
+    const QStringList names{QStringLiteral("programdata"), QStringLiteral("registry"), QStringLiteral("home"),
+                            QStringLiteral("config"), QStringLiteral("data"), QStringLiteral("runtime")};
+    for (const QString& name : names)
+        QDir().mkpath(root + QLatin1Char('/') + name);
+    qputenv("VELMORA_PROGRAMDATA", (root + QStringLiteral("/programdata")).toLocal8Bit());
+    qputenv("VELMORA_REGISTRY_ROOT", (root + QStringLiteral("/registry")).toLocal8Bit());
+    qputenv("HOME", (root + QStringLiteral("/home")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", (root + QStringLiteral("/runtime")).toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (app == App::Gui)
+        application = new QGuiApplication(argumentCount, arguments);
+    else
+        application = new QCoreApplication(argumentCount, arguments);
+    QCoreApplication::setOrganizationName(QStringLiteral("VPN"));
+    QCoreApplication::setApplicationName(QStringLiteral("VelmoraFuzz"));
+}
+
+} // namespace Fuzz

@@ -1,0 +1,54 @@
+// TextCipher::decryptToString() with the deployment's key. The first byte chooses: 0 the rest is
+// the stored text as it is; 1 the rest is a flags byte and a payload that the target wraps as a
+// well-formed cipher text (with the right checksum or hash), so the compressed payload is reached.
+#include "fuzz_support.h"
+
+#include "api/deployment.h"
+#include "app/text_cipher.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+
+namespace {
+
+// The layout of TextCipher::encryptToString() around a payload of the input's choosing.
+QString wrapped(quint64 key, char flags, const QByteArray& payload)
+{
+    QByteArray integrity;
+    if (flags & 2) {
+        QDataStream stream(&integrity, QIODevice::WriteOnly);
+        stream << qChecksum(payload.constData(), uint(payload.size()));
+    } else if (flags & 4) {
+        integrity = QCryptographicHash::hash(payload, QCryptographicHash::Sha1);
+    }
+    QByteArray buffer = QByteArray(1, '\x5a') + integrity + payload;
+    char last = 0;
+    for (int i = 0; i < buffer.size(); ++i) {
+        buffer[i] = char(buffer.at(i) ^ char(key >> (8 * (i % 8))) ^ last);
+        last = buffer.at(i);
+    }
+    return QString::fromLatin1((QByteArray(1, char(3)) + flags + buffer).toBase64());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Fuzz::initialize();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    const QByteArray body = Fuzz::bytes(data + 1, size - 1);
+    const quint64 key = Deployment::cipherKey();
+    TextCipher cipher(key);
+    if (data[0] % 2 == 0 || body.isEmpty())
+        cipher.decryptToString(QString::fromLatin1(body));
+    else
+        cipher.decryptToString(wrapped(key, body.at(0), body.mid(1)));
+    cipher.lastError();
+    return 0;
+}
