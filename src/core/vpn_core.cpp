@@ -35,6 +35,9 @@ VpnCore::VpnCore(QObject* parent)
     connect(&onlineActivityTimer, &QTimer::timeout, this, &VpnCore::onOnlineActivityTimerEvent);
     currentIpTimer.setSingleShot(true);
     connect(&currentIpTimer, &QTimer::timeout, this, &VpnCore::onRequestCurrentIpAddressTimerEvent);
+    // A quick disconnect must not restore the user's servers while the switch to the tunnel's
+    // still runs: the later run would leave adapters on the tunnel's servers.
+    dnsProcess.setOneRunAtATime(true);
     connect(&dnsProcess, &ServiceProcess::finished, this, &VpnCore::onDnsProcessFinished);
     connect(&killSwitch, &KillSwitch::killSwitchFinished, this, &VpnCore::onKillSwitchFinished);
 }

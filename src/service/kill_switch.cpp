@@ -11,6 +11,8 @@ KillSwitch::KillSwitch(QObject* parent)
     , process(QStringLiteral("killswitch"))
 {
     setObjectName(QStringLiteral("KillSwitch"));
+    // An enable still running when the disable comes must not have the last word.
+    process.setOneRunAtATime(true);
     connect(&process, &ServiceProcess::started, this, &KillSwitch::onKillSwitchProcessStarted);
     connect(&process, &ServiceProcess::finished, this, &KillSwitch::onKillSwitchProcessFinished);
 }

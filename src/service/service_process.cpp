@@ -12,8 +12,10 @@ ServiceProcess::ServiceProcess(const QString& name, QObject* parent)
     , programName(name)
 {
     setObjectName(name);
-    if (ServiceController* controller = ServiceController::instance())
+    if (ServiceController* controller = ServiceController::instance()) {
         connect(controller, &ServiceController::processOutput, this, &ServiceProcess::onProcessOutput);
+        connect(controller, &ServiceController::disconnected, this, &ServiceProcess::onServiceLost);
+    }
 }
 
 void ServiceProcess::start(const QStringList& commandLine)
@@ -29,6 +31,11 @@ void ServiceProcess::start(const QStringList& commandLine)
             return;
         }
         tokens.append(Utils::quoted(token));
+    }
+    if (oneRunAtATime && processState != 0) {
+        qInfo().noquote() << objectName() + QStringLiteral(": A run is in progress, the next one waits for its end");
+        waiting.append(commandLine);
+        return;
     }
     startCommand(QStringLiteral("start: %1").arg(tokens.join(QLatin1Char(' '))));
 }
@@ -59,11 +66,29 @@ void ServiceProcess::onProcessOutput(const QString& output)
     if (event.kind == ServiceEvent::Finished) {
         processState = 0;
         emit finished(int(event.code));
+        startNextWaiting();
     } else if (event.code != 0) {
         processState = 0;
         emit error(int(event.code));
+        startNextWaiting();
     } else {
         processState = 2;
         emit started();
     }
+}
+
+void ServiceProcess::startNextWaiting()
+{
+    if (processState == 0 && !waiting.isEmpty())
+        start(waiting.takeFirst());
+}
+
+// The end of a run in progress cannot be reported any more: the waiting runs must not wait
+// for it. Their commands go out once the service is back.
+void ServiceProcess::onServiceLost()
+{
+    if (!oneRunAtATime || processState == 0)
+        return;
+    processState = 0;
+    startNextWaiting();
 }

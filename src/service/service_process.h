@@ -19,6 +19,9 @@ public:
     void kill();
     int state() const { return processState; }
     QString name() const { return programName; }
+    // A run started while another is in progress waits for its end, in order: for programs whose
+    // runs must not overlap, such as the dns program rewriting the same adapters.
+    void setOneRunAtATime(bool on) { oneRunAtATime = on; }
 
     virtual void startCommand(const QString& command);
     virtual void stopCommand(const QString& command);
@@ -34,4 +37,11 @@ public slots:
 protected:
     QString programName;
     int processState = 0;
+
+private:
+    void startNextWaiting();
+    void onServiceLost();
+
+    bool oneRunAtATime = false;
+    QList<QStringList> waiting;
 };

@@ -156,6 +156,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(service.listen());
+        // The protection programs end at once; their runs follow each other.
+        service.endAtOnce = QStringList{QStringLiteral("killswitch"), QStringLiteral("dns")};
         controller = std::make_unique<ServiceController>(true);
         QTRY_VERIFY(controller->connectedToService());
     }
@@ -439,7 +441,7 @@ private slots:
         QVERIFY(!commands().contains(killSwitchDisable()));
 
         core->disableKillSwitch();
-        QTRY_COMPARE(commands().last(), killSwitchDisable());
+        QTRY_COMPARE(commands().filter(QRegularExpression(QStringLiteral("^killswitch "))).last(), killSwitchDisable());
         QVERIFY(!core->protectionOn());
         QVERIFY(!StatusSettings().killswitchActivated());
     }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -18,7 +19,10 @@ public:
         connect(server, &QWebSocketServer::newConnection, this, [this] {
             while (QWebSocket* client = server->nextPendingConnection()) {
                 clients.append(client);
-                connect(client, &QWebSocket::textMessageReceived, this, [this](const QString& text) { received.append(text); });
+                connect(client, &QWebSocket::textMessageReceived, this, [this, client](const QString& text) {
+                    received.append(text);
+                    reportQuickRun(client, text);
+                });
             }
         });
         return server->listen(QHostAddress(QStringLiteral("127.0.0.1")), 6457);
@@ -42,7 +46,22 @@ public:
 
     QStringList received;
     QList<QWebSocket*> clients;
+    // Programs whose runs are reported as started and ended at once, as the service does for
+    // short programs.
+    QStringList endAtOnce;
 
 private:
+    void reportQuickRun(QWebSocket* client, const QString& command)
+    {
+        static const QRegularExpression start(QStringLiteral("^start: \"[^\"]*/([^/\"]+?)(\\.exe)?\""));
+        const QRegularExpressionMatch match = start.match(command);
+        if (!match.hasMatch() || !endAtOnce.contains(match.captured(1)))
+            return;
+        ++runs;
+        client->sendTextMessage(QStringLiteral("started:%1,0,%2\n").arg(runs).arg(match.captured(1)));
+        client->sendTextMessage(QStringLiteral("finished:%1,0,%2\n").arg(runs).arg(match.captured(1)));
+    }
+
+    int runs = 1000;
     QWebSocketServer* server = nullptr;
 };

@@ -141,20 +141,46 @@ private slots:
         killSwitch.disable();
         QVERIFY(!killSwitch.isEnabled());
         const QString path = Utils::quoted(Utils::executableName(QStringLiteral("killswitch"), true));
-        QTRY_COMPARE(service.received, (QStringList{
-                                           QStringLiteral("start: %1 \"enable\" \"all\" \"198.51.100.7\" \"local\"").arg(path),
-                                           QStringLiteral("start: %1 \"enable\" \"all\" \"198.51.100.7\" \"\"").arg(path),
-                                           QStringLiteral("start: %1 \"disable\" \"all\"").arg(path)}));
+        const QStringList commands{QStringLiteral("start: %1 \"enable\" \"all\" \"198.51.100.7\" \"local\"").arg(path),
+                                   QStringLiteral("start: %1 \"enable\" \"all\" \"198.51.100.7\" \"\"").arg(path),
+                                   QStringLiteral("start: %1 \"disable\" \"all\"").arg(path)};
         QVERIFY(capture.messages(QtInfoMsg).contains(
             QStringLiteral("KillSwitch: Activate protection, VPN internal IP '10.8.0.6', VPN public IP: '198.51.100.7', allow local devices: 'true'")));
         QVERIFY(capture.messages(QtInfoMsg).contains(QStringLiteral("KillSwitch: Disable protection")));
 
+        // One run at a time: each command goes out when the run before it has ended.
+        QTRY_COMPARE(service.received, commands.mid(0, 1));
+        deliver(QStringLiteral("started:9,0,killswitch"));
+        QTest::qWait(100);
+        QCOMPARE(service.received, commands.mid(0, 1));
         deliver(QStringLiteral("finished:9,3,killswitch"));
+        QTRY_COMPARE(service.received, commands.mid(0, 2));
         deliver(QStringLiteral("finished:9,0,killswitch"));
+        QTRY_COMPARE(service.received, commands);
         deliver(QStringLiteral("finished:9,0,dns"));
         QCOMPARE(result.count(), 2);
         QCOMPARE(result.at(0).first().toBool(), true);
         QCOMPARE(result.at(1).first().toBool(), false);
+    }
+
+    // A run whose end can no longer be reported (the service went away) holds up nothing; a
+    // refused start counts as an end too.
+    void waitingRunsAfterAnEndThatNeverComes()
+    {
+        ServiceProcess dns(QStringLiteral("dns"));
+        dns.setOneRunAtATime(true);
+        dns.start({QStringLiteral("/opt/velmora/dns"), QStringLiteral("vpn"), QStringLiteral("a@10.8.0.1")});
+        dns.start({QStringLiteral("/opt/velmora/dns"), QStringLiteral("user"), QStringLiteral("a@")});
+        dns.start({QStringLiteral("/opt/velmora/dns"), QStringLiteral("reset")});
+        QTRY_COMPARE(service.received.size(), 1);
+        emit controller->disconnected();
+        QTRY_COMPARE(service.received.size(), 2);
+        QVERIFY(service.received.last().contains(QLatin1String("\"user\"")));
+        deliver(QStringLiteral("started:0,5,dns"));
+        QTRY_COMPARE(service.received.size(), 3);
+        QVERIFY(service.received.last().contains(QLatin1String("\"reset\"")));
+        deliver(QStringLiteral("finished:3,0,dns"));
+        QCOMPARE(dns.state(), 0);
     }
 };
 
