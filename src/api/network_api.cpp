@@ -241,14 +241,17 @@ void NetworkApi::stopRequests()
 
 void NetworkApi::onFinished(QNetworkReply* reply)
 {
-    // A reply closed by its timer has nothing left to read.
-    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
+    // A reply closed by its timer has nothing left to read. One that came in whole before its
+    // size limit could cut it off is not taken either.
+    const bool oversized = reply->isOpen() && reply->bytesAvailable() > maxReplyBytes;
+    const QByteArray body = reply->isOpen() && !oversized ? reply->readAll() : QByteArray();
     const QString url = reply->url().toString();
     const QString label = requestLabel(url);
-    const QString errorText = cleanedErrorText(reply->errorString());
+    const QString errorText = oversized ? QStringLiteral("The reply is larger than %1 bytes").arg(maxReplyBytes)
+                                        : cleanedErrorText(reply->errorString());
 
     if (!handleJsonReply(url, body, reply, errorText)) {
-        if (reply->error() != QNetworkReply::NoError)
+        if (oversized || reply->error() != QNetworkReply::NoError)
             handleFailure(url, label, reply, errorText);
         else
             handleSuccess(url, label, body);

@@ -108,7 +108,7 @@ private slots:
         QTest::newRow("garbage") << QJsonObject{{"body", "\xff\xfe<<<>>> garbage"}} << "NetworkApi: Request 'Serverlist', 0 servers in 0 countries" << true;
         QTest::newRow("malformed") << QJsonObject{{"body", "<?xml version=\"1.0\"?><serverList><server visible=\"1\" ip=10.201.1.2/></serverList>"}}
                                    << "Cannot parse XML" << true;
-        QTest::newRow("oversized") << QJsonObject{{"body_file", oversizedFeed.fileName()}} << "cancelled, the reply is larger than" << true;
+        QTest::newRow("oversized") << QJsonObject{{"body_file", oversizedFeed.fileName()}} << "reply is larger than" << true;
         // Past the client's 20 s: the request is given up, then asked again.
         QTest::newRow("slow") << QJsonObject{{"delay", (NetworkApi::replyTimeoutMs + 1500) / 1000.0}} << "cancelled by timer" << false;
     }

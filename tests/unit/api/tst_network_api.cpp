@@ -220,7 +220,8 @@ private slots:
         provider.setFault(QStringLiteral("/feeds/serverinfo.xml"), rule({{"body_file", file.fileName()}}));
         MessageCapture capture;
         QCOMPARE(fetchServers().count(), 0);
-        QVERIFY2(!capture.messages(QtWarningMsg).filter(QStringLiteral("ReplySizeLimit: Request 'https://%1/feeds/serverinfo.xml' cancelled, the reply is larger than").arg(provider.host())).isEmpty(),
+        // Cut off while it comes in, or refused when it came in whole at once.
+        QVERIFY2(!capture.messages(QtWarningMsg).filter(QRegularExpression(QStringLiteral("^ReplySizeLimit: Request .* cancelled, the reply is larger than|^NetworkApi: 'Serverlist', error: The reply is larger than"))).isEmpty(),
                  qPrintable(capture.all().join(QLatin1Char('\n'))));
         provider.clearFaults();
         QCOMPARE(fetchServers().count(), 4);
