@@ -2,15 +2,15 @@
 // garbage, a broken or an oversized feed, or slower than the client waits. The client stays
 // usable, says in its log what went wrong, keeps asking, and takes the feed once it is good again.
 // Runs inside testbed/net/testbed-run, offscreen.
-#include "dns_fixture.h"
 #include "message_capture.h"
 #include "program_run.h"
+#include "test_files.h"
 #include "test_environment.h"
+#include "tunnel_fixture.h"
 
 #include "api/network_api.h"
 #include "app/application.h"
 #include "core/vpn_core.h"
-#include "diagnostics/logger.h"
 #include "locations/location.h"
 #include "locations/server_list_model.h"
 #include "locations/server_list_models.h"
@@ -71,20 +71,11 @@ private slots:
     {
         if (testbed("VELMORA_TESTBED_PROVIDER_STATE").isEmpty())
             QSKIP("needs the tunnel testbed (testbed/net/testbed-run)");
-        QVERIFY(environment.shareInheritedProgramData());
-        DnsFixture::addAdapters();
-        qputenv("QT_QUICK_BACKEND", "software");
-        QCoreApplication::setOrganizationName(QStringLiteral("VPN"));
-        QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
-        Logger::instance();
+        QVERIFY(E2e::prepareApplicationTest(environment));
 
         // A feed just past what the client takes in.
         QVERIFY(oversizedFeed.open());
-        const QByteArray line = QByteArrayLiteral("<server visible=\"1\" cpu=\"1\" capacity=\"9\" ip=\"10.9.9.9\" name=\"n\" city=\"C\" country=\"de\"/>\n");
-        oversizedFeed.write("<?xml version=\"1.0\"?><serverList>");
-        for (qint64 written = 0; written <= NetworkApi::maxReplyBytes; written += line.size())
-            oversizedFeed.write(line);
-        oversizedFeed.write("</serverList>");
+        QVERIFY(writeOversizedFeed(oversizedFeed, NetworkApi::maxReplyBytes));
         oversizedFeed.close();
         // The provider runs as root in another namespace but reads the same file system.
         QVERIFY(oversizedFeed.setPermissions(oversizedFeed.permissions() | QFileDevice::ReadOther));

@@ -1,13 +1,12 @@
 // The pages with the real application object against the testbed: items found by their object
 // names and clicked like a user would. Runs inside testbed/net/testbed-run, offscreen.
-#include "dns_fixture.h"
 #include "page_driver.h"
 #include "test_environment.h"
+#include "tunnel_fixture.h"
 
 #include "app/application.h"
 #include "app/general_settings.h"
 #include "core/vpn_core.h"
-#include "diagnostics/logger.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,12 +41,7 @@ private slots:
     {
         if (testbed("VELMORA_TESTBED_SERVER_IP").isEmpty())
             QSKIP("needs the tunnel testbed (testbed/net/testbed-run)");
-        QVERIFY(environment.shareInheritedProgramData());
-        DnsFixture::addAdapters();
-        qputenv("QT_QUICK_BACKEND", "software");
-        QCoreApplication::setOrganizationName(QStringLiteral("VPN"));
-        QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
-        Logger::instance();
+        QVERIFY(E2e::prepareApplicationTest(environment));
         application = std::make_unique<Application>(*qobject_cast<QApplication*>(QCoreApplication::instance()));
         QVERIFY(application->init());
         QVERIFY(!application->serviceErrorDetected());

@@ -94,6 +94,17 @@ QSettings statusStore()
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VPN"), QStringLiteral("Status"));
 }
 
+bool prepareApplicationTest(TestEnvironment& environment)
+{
+    if (!environment.shareInheritedProgramData())
+        return false;
+    DnsFixture::addAdapters();
+    qputenv("QT_QUICK_BACKEND", "software");
+    QCoreApplication::setOrganizationName(QStringLiteral("VPN"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+    return Logger::instance() != nullptr;
+}
+
 QStringList journal()
 {
     QFile file(testbed("VELMORA_SERVICE_JOURNAL"));

@@ -44,6 +44,10 @@ QString ethernetServers();
 // The protection store of the client.
 QSettings statusStore();
 
+// For a test of the whole application: the testbed's ProgramData, the adapters in the registry
+// stand-in, Qt Quick in software, the application's names and its logger.
+bool prepareApplicationTest(TestEnvironment& environment);
+
 // The service's journal: every command it received, in order, folders and quotes dropped.
 QStringList journal();
 // The commands of the protection and DNS programs, the tunnel programs left out.

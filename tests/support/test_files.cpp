@@ -25,3 +25,12 @@ QMap<QString, QByteArray> zipContents(const QString& zipPath)
     }
     return contents;
 }
+
+bool writeOversizedFeed(QIODevice& device, qint64 minimumBytes)
+{
+    const QByteArray line = QByteArrayLiteral("<server visible=\"1\" cpu=\"1.5\" capacity=\"9\" ip=\"10.9.9.9\" name=\"n\" city=\"C\" country=\"de\"/>\n");
+    bool written = device.write("<?xml version=\"1.0\"?><serverList>") > 0;
+    for (qint64 size = 0; written && size <= minimumBytes; size += line.size())
+        written = device.write(line) == line.size();
+    return written && device.write("</serverList>") > 0;
+}

@@ -2,6 +2,7 @@
 #include "locations/location.h"
 #include "local_provider.h"
 #include "message_capture.h"
+#include "test_files.h"
 #include "test_environment.h"
 
 #include <QNetworkAccessManager>
@@ -211,11 +212,7 @@ private slots:
     {
         QTemporaryFile file;
         QVERIFY(file.open());
-        const QByteArray line = QByteArrayLiteral("<server visible=\"1\" cpu=\"1.5\" capacity=\"9\" ip=\"10.9.9.9\" name=\"n\" city=\"C\" country=\"de\"/>\n");
-        file.write("<?xml version=\"1.0\"?><serverList>");
-        for (qint64 written = 0; written <= NetworkApi::maxReplyBytes; written += line.size())
-            file.write(line);
-        file.write("</serverList>");
+        QVERIFY(writeOversizedFeed(file, NetworkApi::maxReplyBytes));
         file.close();
         provider.setFault(QStringLiteral("/feeds/serverinfo.xml"), rule({{"body_file", file.fileName()}}));
         MessageCapture capture;
