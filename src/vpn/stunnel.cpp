@@ -74,6 +74,12 @@ bool Stunnel::writeConfig(const QString& host)
     return QFileInfo(path).size() > 0;
 }
 
+// Once stunnel has read it, or will never read it, the server's name does not stay on disk.
+void Stunnel::removeConfig()
+{
+    QFile::remove(configFilePath());
+}
+
 bool Stunnel::start(const QString& host)
 {
     stop();
@@ -107,8 +113,7 @@ void Stunnel::onReadyRead()
     if (reportedReady || !output.contains(QLatin1String("Configuration successful")))
         return;
     qInfo().noquote() << objectName() + QStringLiteral(": Configuration successful");
-    // stunnel has read it; the server's name does not stay on disk.
-    QFile::remove(configFilePath());
+    removeConfig();
     reportedReady = true;
     emit started(true);
 }
@@ -116,6 +121,7 @@ void Stunnel::onReadyRead()
 void Stunnel::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
     qInfo().noquote() << objectName() + QStringLiteral(": Process finished with exit code '%1' and status '%2'").arg(exitCode).arg(int(exitStatus));
+    removeConfig();
     // Ending before it was ready leaves the attempt without a tunnel: say so.
     if (!reportedReady && !stopping)
         emit started(false);
@@ -127,5 +133,6 @@ void Stunnel::onErrorOccurred(QProcess::ProcessError error)
     if (error != QProcess::FailedToStart)
         return;
     qWarning().noquote() << objectName() + QStringLiteral(": Process failed to start: ") + process.errorString();
+    removeConfig();
     emit started(false);
 }

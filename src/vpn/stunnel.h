@@ -34,6 +34,7 @@ protected slots:
 
 private:
     bool writeConfig(const QString& host);
+    void removeConfig();
 
     QProcess process;
     bool reportedReady = false;

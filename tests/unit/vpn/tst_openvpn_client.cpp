@@ -404,7 +404,7 @@ private slots:
         QVERIFY(stunnel.start(QStringLiteral("ch1.vpn.example")));
         QTRY_COMPARE(started.count(), 1);
         QCOMPARE(started.first().first().toBool(), false);
-        QVERIFY(QFile::exists(Stunnel::configFilePath()));
+        QVERIFY(!QFile::exists(Stunnel::configFilePath()));
     }
 };
 
