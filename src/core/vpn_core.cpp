@@ -14,9 +14,10 @@
 
 VpnCore::VpnCore(QObject* parent)
     : QObject(parent)
+    , killSwitch(this)
     , homeLocation(new Location(this))
     , currentLocation(new Location(this))
-    , dnsProcess(QStringLiteral("dns"))
+    , dnsProcess(QStringLiteral("dns"), this)
     , settings(GeneralSettings::instance())
 {
     setObjectName(QStringLiteral("VpnCore"));

@@ -8,7 +8,7 @@
 
 KillSwitch::KillSwitch(QObject* parent)
     : QObject(parent)
-    , process(QStringLiteral("killswitch"))
+    , process(QStringLiteral("killswitch"), this)
 {
     setObjectName(QStringLiteral("KillSwitch"));
     // An enable still running when the disable comes must not have the last word.

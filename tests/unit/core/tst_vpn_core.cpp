@@ -12,6 +12,7 @@
 #include "platform/registry.h"
 #include "service/dns_manager.h"
 #include "service/service_controller.h"
+#include "service/service_process.h"
 #include "vpn/protocol_support.h"
 #include "vpn/vpn_client.h"
 
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -122,10 +124,21 @@ class TestVpnCore : public QObject
         return result;
     }
 
+    // A run that waits for another's end goes out only once that end is back: all runs end
+    // at once here, so none is in progress once everything has gone out.
+    bool runsEnded() const
+    {
+        if (!core)
+            return true;
+        const QList<ServiceProcess*> processes = core->findChildren<ServiceProcess*>();
+        return std::all_of(processes.cbegin(), processes.cend(), [](const ServiceProcess* process) { return process->state() == 0; });
+    }
+
     // Commands sent so far may still be on their way; they arrive before the marker.
     // Also lets due zero-delay work run.
     void settle()
     {
+        QTRY_VERIFY(runsEnded());
         controller->sendCommand(QStringLiteral("sync"));
         QTRY_VERIFY(service.received.contains(QStringLiteral("sync")));
         service.received.removeAll(QStringLiteral("sync"));
