@@ -22,7 +22,9 @@ public:
     void processConfigText(QString& text) override;
 
     // Recognised parts of management lines.
-    static QString escapedPassword(const QString& password);
+    // A management command argument in double quotes, backslashes and quotes escaped.
+    static QString quotedArgument(const QString& argument);
+    static bool areSendableCredentials(const QString& userName, const QString& password);
     // The tunnel address of an ASSIGN_IP state line; empty (with a warning) when there is none.
     static QString assignedAddressOf(const QString& line);
     // The DNS servers of a PUSH_REPLY line: IPv4 and IPv6, each empty when not pushed.
@@ -45,6 +47,7 @@ private:
     void startOpenVpn();
     void fail(const QString& text);
     void send(const QByteArray& command, const QString& logText);
+    void failAuthentication();
     void handlePushReply(const QString& line);
     bool handleAssignedAddress(const QString& line);
 

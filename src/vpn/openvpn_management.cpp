@@ -9,12 +9,21 @@ namespace {
 const char greeting[] = ">INFO:OpenVPN Management Interface Version";
 } // namespace
 
-QString OpenVpnClient::escapedPassword(const QString& password)
+QString OpenVpnClient::quotedArgument(const QString& argument)
 {
-    QString escaped = password;
+    QString escaped = argument;
     escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     escaped.replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    return escaped;
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+// A management command ends at the line break: one inside a credential would start another.
+bool OpenVpnClient::areSendableCredentials(const QString& userName, const QString& password)
+{
+    const auto hasLineBreak = [](const QString& text) {
+        return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    };
+    return !hasLineBreak(userName) && !hasLineBreak(password);
 }
 
 QString OpenVpnClient::assignedAddressOf(const QString& line)
@@ -71,6 +80,15 @@ bool OpenVpnClient::byteCountOf(const QString& line, ByteCount& count)
     return true;
 }
 
+// The server turned the credentials down, or they could not be sent: trying again cannot help.
+void OpenVpnClient::failAuthentication()
+{
+    lastError = tr("Error: Wrong Username/Password");
+    qCritical().noquote() << objectName() + QStringLiteral(": ") + lastError;
+    settings.reconnectOnError = false;
+    setState(ConnectionState::Error, lastError, true);
+}
+
 void OpenVpnClient::send(const QByteArray& command, const QString& logText)
 {
     tcpServer.write(command.constData());
@@ -106,14 +124,16 @@ void OpenVpnClient::processManagementLine(const QString& line)
             qWarning().noquote() << objectName() + QStringLiteral(": Can't detect '%1'").arg(QLatin1String(greeting));
         }
     } else if (line.startsWith(QLatin1String(">PASSWORD:Need 'Auth' username/password"))) {
-        send(QStringLiteral("username 'Auth' %1\n").arg(settings.userName).toUtf8(), QStringLiteral("Sent username: ") + settings.userName);
+        if (areSendableCredentials(settings.userName, settings.password)) {
+            send(QStringLiteral("username 'Auth' %1\n").arg(quotedArgument(settings.userName)).toUtf8(), QStringLiteral("Sent username: ") + settings.userName);
+        } else {
+            qCritical().noquote() << objectName() + QStringLiteral(": The username or password holds a line break, not sent");
+            failAuthentication();
+        }
     } else if (line.startsWith(QLatin1String("SUCCESS: 'Auth' username entered"))) {
-        send(QStringLiteral("password 'Auth' \"%1\"\n").arg(escapedPassword(settings.password)).toUtf8(), QStringLiteral("Sent password: ***"));
+        send(QStringLiteral("password 'Auth' %1\n").arg(quotedArgument(settings.password)).toUtf8(), QStringLiteral("Sent password: ***"));
     } else if (line.startsWith(QLatin1String(">PASSWORD:Verification Failed"))) {
-        lastError = tr("Error: Wrong Username/Password");
-        qCritical().noquote() << objectName() + QStringLiteral(": ") + lastError;
-        settings.reconnectOnError = false;
-        setState(ConnectionState::Error, lastError, true);
+        failAuthentication();
     } else if (line.contains(QLatin1String("PUSH_REPLY"))) {
         handlePushReply(line);
         return;

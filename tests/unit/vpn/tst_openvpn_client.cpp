@@ -234,7 +234,7 @@ private slots:
 
         openvpn.say(">INFO:OpenVPN Management Interface Version 5 -- type 'help' for more info\r\n"
                     ">PASSWORD:Need 'Auth' username/password\r\n");
-        QTRY_COMPARE(openvpn.received, QByteArray("state on\nlog on\nusername 'Auth' alice\n"));
+        QTRY_COMPARE(openvpn.received, QByteArray("state on\nlog on\nusername 'Auth' \"alice\"\n"));
         openvpn.say("SUCCESS: 'Auth' username entered, but not yet verified\r\n");
         // Two backslashes, a backslash and a quote for the backslash and quote of the password.
         QTRY_VERIFY(openvpn.received.endsWith("password 'Auth' \"pa\\\\\\\"ss\"\n"));
@@ -277,20 +277,38 @@ private slots:
         QCOMPARE(openvpn.received, QByteArray());
     }
 
-    void rejectedPassword()
+    void rejectedCredentials_data()
     {
+        QTest::addColumn<QString>("userName");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QByteArray>("said");
+        const QByteArray asked(">PASSWORD:Need 'Auth' username/password\r\n");
+        QTest::newRow("turned down by the server") << "alice" << "secret" << QByteArray(">PASSWORD:Verification Failed: 'Auth'\r\n>STATE:1,EXITING,auth-failure,,,,,\r\n");
+        QTest::newRow("line break in the password") << "alice" << "secret\nsignal SIGTERM" << asked;
+        QTest::newRow("carriage return in the user name") << "alice\rsignal SIGTERM" << "secret" << asked;
+    }
+
+    void rejectedCredentials()
+    {
+        QFETCH(QString, userName);
+        QFETCH(QString, password);
+        QFETCH(QByteArray, said);
         Conversation openvpn;
         VpnConnectionSettings settings = settingsFor(NetworkProtocol::OpenVpnTcp);
+        settings.userName = userName;
+        settings.password = password;
         settings.reconnectOnError = true;
         QVERIFY(openvpn.open(settings));
         QSignalSpy state(&openvpn.client, &VpnClient::connectionStateChanged);
         MessageCapture capture;
-        openvpn.say(">PASSWORD:Verification Failed: 'Auth'\r\n>STATE:1,EXITING,auth-failure,,,,,\r\n");
+        openvpn.say(said);
         QTRY_COMPARE(state.count(), 1);
         QCOMPARE(state.first().at(0).value<ConnectionState::Id>(), ConnectionState::Error);
         QCOMPARE(state.first().at(1).toString(), QStringLiteral("Error: Wrong Username/Password"));
         QCOMPARE(state.first().at(2).toBool(), true);
         QVERIFY(!openvpn.client.connectionSettings().reconnectOnError);
+        QVERIFY(!openvpn.received.contains("username"));
+        QVERIFY(!openvpn.received.contains("SIGTERM"));
     }
 
     void watchdogEndsAWaitingAttempt()
