@@ -15,6 +15,8 @@ namespace Utils {
 // name + the platform's executable suffix, optionally behind the application folder.
 QString executableName(const QString& name, bool withFolder);
 QString quoted(const QString& text);
+// A line break inside a value would end the line it goes into and start another.
+bool hasLineBreak(const QString& text);
 // Every blank-separated token reduced to its file name, quotes dropped.
 QString commandLineForLog(const QString& command);
 QString boolText(bool value);

@@ -24,7 +24,7 @@ void ServiceProcess::start(const QStringList& commandLine)
     for (const QString& token : commandLine) {
         // The service splits the command at quotes; a quote or a line break inside a token
         // would hand it a different command than the one meant.
-        if (token.contains(QLatin1Char('"')) || token.contains(QLatin1Char('\n')) || token.contains(QLatin1Char('\r'))) {
+        if (token.contains(QLatin1Char('"')) || Utils::hasLineBreak(token)) {
             qWarning().noquote() << objectName() + QStringLiteral(": Refused to start, an argument holds a quote or a line break");
             processState = 0;
             emit error(invalidCommandLine);

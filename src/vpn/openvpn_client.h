@@ -21,10 +21,9 @@ public:
     QStringList transitionLines() const override;
     void processConfigText(QString& text) override;
 
-    // Recognised parts of management lines.
     // A management command argument in double quotes, backslashes and quotes escaped.
     static QString quotedArgument(const QString& argument);
-    static bool areSendableCredentials(const QString& userName, const QString& password);
+    // Recognised parts of management lines.
     // The tunnel address of an ASSIGN_IP state line; empty (with a warning) when there is none.
     static QString assignedAddressOf(const QString& line);
     // The DNS servers of a PUSH_REPLY line: IPv4 and IPv6, each empty when not pushed.

@@ -14,16 +14,7 @@ QString OpenVpnClient::quotedArgument(const QString& argument)
     QString escaped = argument;
     escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     escaped.replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
-}
-
-// A management command ends at the line break: one inside a credential would start another.
-bool OpenVpnClient::areSendableCredentials(const QString& userName, const QString& password)
-{
-    const auto hasLineBreak = [](const QString& text) {
-        return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
-    };
-    return !hasLineBreak(userName) && !hasLineBreak(password);
+    return Utils::quoted(escaped);
 }
 
 QString OpenVpnClient::assignedAddressOf(const QString& line)
@@ -124,7 +115,8 @@ void OpenVpnClient::processManagementLine(const QString& line)
             qWarning().noquote() << objectName() + QStringLiteral(": Can't detect '%1'").arg(QLatin1String(greeting));
         }
     } else if (line.startsWith(QLatin1String(">PASSWORD:Need 'Auth' username/password"))) {
-        if (areSendableCredentials(settings.userName, settings.password)) {
+        // A management command ends at the line break: one inside a credential would start another.
+        if (!Utils::hasLineBreak(settings.userName) && !Utils::hasLineBreak(settings.password)) {
             send(QStringLiteral("username 'Auth' %1\n").arg(quotedArgument(settings.userName)).toUtf8(), QStringLiteral("Sent username: ") + settings.userName);
         } else {
             qCritical().noquote() << objectName() + QStringLiteral(": The username or password holds a line break, not sent");

@@ -60,7 +60,7 @@ bool Stunnel::writeConfig(const QString& host)
     const QString text = configText(QString::fromUtf8(resource.readAll()), host);
 
     const QString path = configFilePath();
-    QFile::remove(path);
+    removeConfig();
     Utils::ensureFolder(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {

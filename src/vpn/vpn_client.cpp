@@ -113,7 +113,7 @@ void VpnClient::insertAdditionalData(const QStringList& lines, QString& text)
     QString block;
     for (const QString& line : lines) {
         // One directive per line: a line break would smuggle in another.
-        if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r'))) {
+        if (Utils::hasLineBreak(line)) {
             qWarning().noquote() << QStringLiteral("VpnClient: Dropped a configuration line holding a line break");
             continue;
         }
