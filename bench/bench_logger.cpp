@@ -1,6 +1,6 @@
 // Lines per second of the logger against writing the same formatted lines straight to a file.
 // Both run in the same process, one after the other, so the ratio is what to look at.
-#include "diagnostics/logger.h"
+#include "base/logger.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // Time from connectToServer() to Connected, against the bare OpenVPN program reaching
 // "Initialization Sequence Completed" with the same configuration and server, in one run.
 // Runs inside the tunnel testbed: testbed/net/testbed-run build/app/bench_openvpn_connect
-#include "diagnostics/logger.h"
+#include "base/logger.h"
 #include "service/service_controller.h"
 #include "vpn/openvpn_client.h"
 

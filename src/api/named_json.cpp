@@ -1,6 +1,6 @@
 #include "named_json.h"
 
-#include "diagnostics/utils.h"
+#include "base/utils.h"
 
 #include <QJsonDocument>
 #include <QObject>

@@ -1,12 +1,12 @@
 #include "network_api.h"
 
-#include "locations/location.h"
 #include "network_api_reply.h"
 #include "network_reply_size_limit.h"
 #include "network_reply_timeout.h"
 #include "server_feed.h"
+#include "locations/location.h"
 
-#include "app/env.h"
+#include "base/env.h"
 
 #include <QDebug>
 #include <QJsonDocument>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "account.h"
-#include "deployment.h"
-#include "server.h"
 #include "tariff_plan.h"
 #include "wireguard_account.h"
+#include "base/deployment.h"
+#include "base/server.h"
 
 #include <QObject>
 #include <QStringList>

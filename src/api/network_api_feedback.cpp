@@ -1,10 +1,10 @@
 #include "network_api.h"
 
-#include "app/env.h"
-#include "app/general_settings.h"
+#include "base/env.h"
+#include "base/logger.h"
 #include "diagnostics/log_collector.h"
-#include "diagnostics/logger.h"
 #include "diagnostics/sys_info.h"
+#include "settings/general_settings.h"
 
 #include <QDateTime>
 #include <QDebug>

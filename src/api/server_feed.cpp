@@ -1,7 +1,8 @@
 #include "server_feed.h"
 
-#include "diagnostics/utils.h"
-#include "locations/country_names.h"
+#include "base/country_names.h"
+#include "base/utils.h"
+#include "locations/flag_resource.h"
 
 #include <QDebug>
 #include <QMap>

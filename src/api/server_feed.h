@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server.h"
+#include "base/server.h"
 
 // The servers of the feed document: hidden, invalid, unknown-country and duplicate entries
 // dropped, servers without load set aside, the rest grouped by country and sorted by city.

@@ -1,7 +1,7 @@
 #include "wireguard_account.h"
 
-#include "deployment.h"
 #include "named_json.h"
+#include "base/deployment.h"
 
 WireGuardAccount WireGuardAccount::fromReply(const QByteArray& body)
 {

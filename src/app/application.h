@@ -1,12 +1,12 @@
 #pragma once
 
+#include "adapters/vpn_interface_info.h"
 #include "api/account.h"
-#include "api/server.h"
 #include "api/wireguard_account.h"
-#include "core/connection_state.h"
+#include "base/connection_state.h"
+#include "base/server.h"
 #include "locations/server_list_models.h"
 #include "theme/theme_view_models.h"
-#include "vpn/vpn_interface_info.h"
 
 #include <QObject>
 #include <QQmlApplicationEngine>

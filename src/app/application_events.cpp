@@ -1,13 +1,13 @@
 #include "application.h"
 
+#include "system_tray.h"
+#include "update.h"
+#include "adapters/protocol_support.h"
 #include "api/network_api.h"
-#include "app/env.h"
-#include "app/general_settings.h"
-#include "app/system_tray.h"
-#include "app/update.h"
+#include "base/env.h"
 #include "core/vpn_core.h"
 #include "locations/multi_ping.h"
-#include "vpn/protocol_support.h"
+#include "settings/general_settings.h"
 #include "vpn/wireguard_credentials.h"
 
 #include <QApplication>

@@ -1,14 +1,14 @@
 #include "application.h"
 
 #include "api/account.h"
-#include "app/env.h"
-#include "app/general_settings.h"
-#include "app/start_minimized.h"
+#include "base/env.h"
+#include "base/network_protocol.h"
+#include "core/speed_info.h"
 #include "locations/location.h"
 #include "locations/location_pool.h"
+#include "settings/general_settings.h"
+#include "settings/start_minimized.h"
 #include "theme/dash_circle.h"
-#include "theme/speed_info.h"
-#include "vpn/network_protocol.h"
 
 #include <QDebug>
 #include <QQmlEngine>

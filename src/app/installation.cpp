@@ -1,6 +1,6 @@
 #include "installation.h"
 
-#include "diagnostics/utils.h"
+#include "base/utils.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,18 +1,13 @@
 set(sources
-  ${CMAKE_CURRENT_LIST_DIR}/general_settings.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/start_minimized.h
-  ${CMAKE_CURRENT_LIST_DIR}/status_settings.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/text_cipher.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/auto_start.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/installation.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/system_tray.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/update.cpp
   ${CMAKE_CURRENT_LIST_DIR}/application.cpp
   ${CMAKE_CURRENT_LIST_DIR}/application_events.cpp
   ${CMAKE_CURRENT_LIST_DIR}/application_qml.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/installation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scale_choice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/single_instance.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../platform/display_metrics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/system_tray.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/update.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../resources/client.qrc
   ${CMAKE_CURRENT_LIST_DIR}/../qml/qml.qrc
 )
+set(libraries Qt5::Widgets Qt5::Qml Qt5::Quick)

@@ -1,6 +1,6 @@
 #include "system_tray.h"
 
-#include "app/env.h"
+#include "base/env.h"
 
 #include <QAction>
 #include <QCursor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/connection_state.h"
+#include "base/connection_state.h"
 
 #include <QIcon>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "update.h"
 
-#include "app/installation.h"
-#include "diagnostics/utils.h"
+#include "installation.h"
+#include "base/utils.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "vpn_core.h"
 
+#include "adapters/protocol_support.h"
 #include "api/network_api.h"
-#include "app/env.h"
-#include "app/general_settings.h"
-#include "diagnostics/utils.h"
+#include "base/env.h"
+#include "base/utils.h"
+#include "settings/general_settings.h"
 #include "vpn/openvpn_client.h"
 #include "vpn/port_checker.h"
-#include "vpn/protocol_support.h"
 #include "vpn/wireguard_client.h"
 #include "vpn/wireguard_credentials.h"
 

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "connection_state.h"
+#include "base/connection_state.h"
 
-#include "api/server.h"
+#include "speed_info.h"
+#include "adapters/dns_manager.h"
 #include "api/wireguard_account.h"
-#include "app/status_settings.h"
+#include "base/dns_settings.h"
+#include "base/network_protocol.h"
+#include "base/server.h"
 #include "locations/location.h"
-#include "service/dns_manager.h"
-#include "service/dns_settings.h"
 #include "service/kill_switch.h"
 #include "service/service_process.h"
-#include "theme/speed_info.h"
-#include "vpn/network_protocol.h"
+#include "settings/status_settings.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,11 +1,11 @@
 #include "vpn_core.h"
 
+#include "adapters/protocol_support.h"
 #include "api/network_api.h"
-#include "app/env.h"
-#include "app/general_settings.h"
-#include "locations/country_names.h"
+#include "base/country_names.h"
+#include "base/env.h"
 #include "locations/multi_ping.h"
-#include "vpn/protocol_support.h"
+#include "settings/general_settings.h"
 #include "vpn/vpn_client.h"
 #include "vpn/wireguard_credentials.h"
 

@@ -1,6 +1,6 @@
 #include "vpn_core.h"
 
-#include "app/application_paths.h"
+#include "base/application_paths.h"
 
 #include <QDebug>
 #include <QFileInfo>

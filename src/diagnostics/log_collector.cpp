@@ -2,8 +2,8 @@
 
 #include "zip_archive.h"
 
-#include "app/application_paths.h"
-#include "app/env.h"
+#include "base/application_paths.h"
+#include "base/env.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

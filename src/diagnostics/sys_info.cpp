@@ -1,7 +1,7 @@
 #include "sys_info.h"
 
-#include "app/env.h"
-#include "diagnostics/utils.h"
+#include "base/env.h"
+#include "base/utils.h"
 #include "platform/windows_version.h"
 
 #include <QCoreApplication>

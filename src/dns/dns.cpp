@@ -1,7 +1,7 @@
 #include "dns.h"
 
-#include "app/application_paths.h"
-#include "service/dns_manager.h"
+#include "adapters/dns_manager.h"
+#include "base/application_paths.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vpn/network_connection.h"
+#include "adapters/network_connection.h"
 
 #include <QObject>
 #include <QStringList>

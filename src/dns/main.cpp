@@ -1,8 +1,8 @@
 // The dns program: run by the privileged service to switch the adapters' DNS servers.
 #include "dns.h"
 
-#include "app/env.h"
-#include "diagnostics/logger.h"
+#include "base/env.h"
+#include "base/logger.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "combo_box_list_model.h"
 
-#include "app/general_settings.h"
+#include "settings/general_settings.h"
 
 ComboBoxListModel::ComboBoxListModel(bool tcpPorts, QObject* parent)
     : QAbstractListModel(parent)

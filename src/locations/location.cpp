@@ -1,9 +1,10 @@
 #include "location.h"
 
-#include "country_names.h"
+#include "base/country_names.h"
 
-#include "app/general_settings.h"
-#include "diagnostics/utils.h"
+#include "flag_resource.h"
+#include "base/utils.h"
+#include "settings/general_settings.h"
 
 #include <QDebug>
 #include <QJsonObject>

@@ -1,11 +1,12 @@
 #include "server_list_model.h"
 
 #include "announced_choice.h"
-#include "country_names.h"
+#include "base/country_names.h"
 
-#include "app/env.h"
-#include "app/general_settings.h"
-#include "diagnostics/utils.h"
+#include "flag_resource.h"
+#include "base/env.h"
+#include "base/utils.h"
+#include "settings/general_settings.h"
 
 #include <QDebug>
 #include <QMap>

@@ -2,11 +2,12 @@
 #include "server_list_model.h"
 
 #include "announced_choice.h"
-#include "country_names.h"
+#include "base/country_names.h"
 
-#include "app/general_settings.h"
-#include "diagnostics/utils.h"
-#include "service/dns_settings.h"
+#include "flag_resource.h"
+#include "base/dns_settings.h"
+#include "base/utils.h"
+#include "settings/general_settings.h"
 
 #include <QDebug>
 

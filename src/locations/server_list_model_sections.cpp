@@ -1,8 +1,8 @@
 // Expanding countries and headers, favourites and recent servers, the delegates' row helpers.
 #include "server_list_model.h"
 
-#include "app/general_settings.h"
-#include "service/dns_settings.h"
+#include "base/dns_settings.h"
+#include "settings/general_settings.h"
 
 #include <QDebug>
 

@@ -1,13 +1,16 @@
+include(${CMAKE_CURRENT_LIST_DIR}/../resources/flags.cmake)
 set(sources
-  ${CMAKE_CURRENT_LIST_DIR}/country_names.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/announced_choice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/combo_box_list_model.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/flag_resource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/location.cpp
   ${CMAKE_CURRENT_LIST_DIR}/location_pool.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ping_win.cpp
   ${CMAKE_CURRENT_LIST_DIR}/multi_ping.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/announced_choice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ping_win.cpp
   ${CMAKE_CURRENT_LIST_DIR}/server_list_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/server_list_model_choice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/server_list_model_sections.cpp
   ${CMAKE_CURRENT_LIST_DIR}/server_list_models.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/combo_box_list_model.cpp
+  ${flags_qrc}
 )
+set(libraries Qt5::Qml)

@@ -1,11 +1,11 @@
 // The windowed client: one instance per user session, the installation checked, the style chosen
 // on the command line, then the application object and the event loop.
 #include "app/application.h"
-#include "app/env.h"
 #include "app/installation.h"
 #include "app/scale_choice.h"
 #include "app/single_instance.h"
-#include "diagnostics/logger.h"
+#include "base/env.h"
+#include "base/logger.h"
 #include "diagnostics/sys_info.h"
 #include "platform/display_metrics.h"
 

@@ -1,8 +1,8 @@
 #include "kill_switch.h"
 
-#include "dns_settings.h"
+#include "base/dns_settings.h"
 
-#include "diagnostics/utils.h"
+#include "base/utils.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #include "service_controller.h"
 
-#include "diagnostics/utils.h"
+#include "base/utils.h"
 
 #include <QDebug>
 #include <QTimer>

@@ -3,7 +3,7 @@
 #include "service_controller.h"
 #include "service_event.h"
 
-#include "diagnostics/utils.h"
+#include "base/utils.h"
 
 #include <QDebug>
 

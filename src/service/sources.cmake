@@ -5,3 +5,4 @@ set(sources
   ${CMAKE_CURRENT_LIST_DIR}/service_process.cpp
   ${CMAKE_CURRENT_LIST_DIR}/vpn_process.cpp
 )
+set(libraries Qt5::WebSockets)

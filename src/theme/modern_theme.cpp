@@ -1,6 +1,6 @@
 #include "modern_theme.h"
 
-#include "app/general_settings.h"
+#include "settings/general_settings.h"
 
 #include <QDebug>
 

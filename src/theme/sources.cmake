@@ -1,16 +1,16 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../resources/theme_icons.cmake)
 set(sources
-  ${CMAKE_CURRENT_LIST_DIR}/speed_info.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/dash_circle.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/theme_property.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/theme.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/theme_qml_property.h
   ${CMAKE_CURRENT_LIST_DIR}/classic_theme.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dash_circle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/modern_theme.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/theme_record_list_model.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/theme_list_model.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/theme_section_list_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/simple_list_model.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/theme.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/theme_list_model.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/theme_property.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/theme_qml_property.h
+  ${CMAKE_CURRENT_LIST_DIR}/theme_record_list_model.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/theme_section_list_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/theme_view_models.cpp
   ${theme_icons_qrc}
 )
+set(libraries Qt5::Quick)

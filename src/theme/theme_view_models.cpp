@@ -5,7 +5,7 @@
 #include "theme_list_model.h"
 #include "theme_section_list_model.h"
 
-#include "app/general_settings.h"
+#include "settings/general_settings.h"
 
 #include <QDebug>
 #include <QQmlContext>

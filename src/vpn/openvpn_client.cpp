@@ -1,7 +1,7 @@
 #include "openvpn_client.h"
 
 #include "config_resources.h"
-#include "diagnostics/utils.h"
+#include "base/utils.h"
 
 #include <QCoreApplication>
 #include <QDebug>

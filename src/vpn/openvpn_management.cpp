@@ -1,7 +1,7 @@
 // The conversation with OpenVPN over the management connection it opens to the client.
 #include "openvpn_client.h"
 
-#include "diagnostics/utils.h"
+#include "base/utils.h"
 
 #include <QDebug>
 

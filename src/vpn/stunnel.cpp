@@ -1,9 +1,9 @@
 #include "stunnel.h"
 
-#include "app/application_paths.h"
 #include "config_resources.h"
 #include "vpn_client.h"
-#include "diagnostics/utils.h"
+#include "base/application_paths.h"
+#include "base/utils.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,7 +1,7 @@
 #include "vpn_client.h"
 
-#include "diagnostics/logger.h"
-#include "diagnostics/utils.h"
+#include "base/logger.h"
+#include "base/utils.h"
 
 #include <QDebug>
 #include <QFileInfo>

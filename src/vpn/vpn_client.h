@@ -3,7 +3,7 @@
 #include "tcp_server.h"
 #include "vpn_connection_settings.h"
 
-#include "core/connection_state.h"
+#include "base/connection_state.h"
 #include "service/service_process.h"
 #include "service/vpn_process.h"
 

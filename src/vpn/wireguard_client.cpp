@@ -2,9 +2,9 @@
 
 #include "wireguard_credentials.h"
 
-#include "app/application_paths.h"
-#include "app/env.h"
-#include "diagnostics/utils.h"
+#include "base/application_paths.h"
+#include "base/env.h"
+#include "base/utils.h"
 #include "platform/private_file.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "wireguard_credentials.h"
 
-#include "api/deployment.h"
-#include "service/dns_settings.h"
+#include "base/deployment.h"
+#include "base/dns_settings.h"
 
 #include <QDebug>
 #include <QRegularExpression>

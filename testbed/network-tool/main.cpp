@@ -1,6 +1,6 @@
 // network-tool ARGS...: appends "<time>\t"arg" "arg" ..." to network-tool.log in the ProgramData folder.
 
-#include "app/application_paths.h"
+#include "base/application_paths.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -3,7 +3,7 @@
 
 #include "vpn_service.h"
 
-#include "diagnostics/logger.h"
+#include "base/logger.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 #include "commands.h"
 #include "console.h"
 
+#include "base/dns_settings.h"
 #include "platform/registry.h"
-#include "service/dns_settings.h"
 
 #include <QMap>
 #include <QThread>

@@ -1,9 +1,9 @@
 // Real tunnels: the OpenVPN client through the stand-in service against the testbed's servers.
 // Runs inside the client namespace of testbed/net/testbed-run.
-#include "app/application_paths.h"
+#include "base/application_paths.h"
+#include "base/logger.h"
 #include "diagnostics/log_collector.h"
 #include "diagnostics/log_list_model.h"
-#include "diagnostics/logger.h"
 #include "program_run.h"
 #include "service/service_controller.h"
 #include "test_environment.h"

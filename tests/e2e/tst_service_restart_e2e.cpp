@@ -5,7 +5,7 @@
 #include "service_command.h"
 #include "tunnel_fixture.h"
 
-#include "app/status_settings.h"
+#include "settings/status_settings.h"
 #include "vpn/vpn_client.h"
 
 #include <QFile>

@@ -5,8 +5,8 @@
 #include "tunnel_fixture.h"
 
 #include "app/application.h"
-#include "app/general_settings.h"
 #include "core/vpn_core.h"
+#include "settings/general_settings.h"
 
 #include <QApplication>
 #include <QDir>

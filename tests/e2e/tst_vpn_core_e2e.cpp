@@ -5,9 +5,9 @@
 #include "tunnel_fixture.h"
 
 #include "api/network_api.h"
-#include "app/general_settings.h"
-#include "app/status_settings.h"
 #include "core/vpn_core.h"
+#include "settings/general_settings.h"
+#include "settings/status_settings.h"
 #include "vpn/vpn_client.h"
 
 #include <QProcess>

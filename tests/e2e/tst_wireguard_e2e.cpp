@@ -1,7 +1,7 @@
 // A real WireGuard tunnel: credentials from the local provider, the WireGuard service stand-in
 // run through the stand-in service, wireguard-go on both ends. Runs inside testbed-run.
 #include "api/network_api.h"
-#include "diagnostics/logger.h"
+#include "base/logger.h"
 #include "local_provider.h"
 #include "message_capture.h"
 #include "program_run.h"

@@ -5,10 +5,10 @@
 // and events, and a controller with real tunnel clients.
 #include "test_environment.h"
 
-#include "core/connection_state.h"
+#include "base/connection_state.h"
+#include "base/network_protocol.h"
 #include "core/vpn_core.h"
 #include "service/service_controller.h"
-#include "vpn/network_protocol.h"
 
 #include <QHash>
 #include <QList>

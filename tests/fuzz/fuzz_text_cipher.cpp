@@ -3,8 +3,8 @@
 // well-formed cipher text (with the right checksum or hash), so the compressed payload is reached.
 #include "fuzz_support.h"
 
-#include "api/deployment.h"
-#include "app/text_cipher.h"
+#include "base/deployment.h"
+#include "base/text_cipher.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>

@@ -2,7 +2,7 @@
 // file; the classic style takes version 1, the modern style version 2.
 #include "fuzz_support.h"
 
-#include "app/general_settings.h"
+#include "settings/general_settings.h"
 #include "theme/classic_theme.h"
 #include "theme/modern_theme.h"
 

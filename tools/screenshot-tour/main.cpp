@@ -6,8 +6,8 @@
 #include "tour.h"
 
 #include "app/application.h"
-#include "app/env.h"
-#include "diagnostics/logger.h"
+#include "base/env.h"
+#include "base/logger.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,8 +1,8 @@
 #include "tour.h"
 
 #include "app/application.h"
-#include "app/general_settings.h"
 #include "core/vpn_core.h"
+#include "settings/general_settings.h"
 
 #include <QPixmap>
 #include <QQuickItem>

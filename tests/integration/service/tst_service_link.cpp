@@ -1,5 +1,5 @@
 // The client's channel and program objects against the real stand-in service.
-#include "app/application_paths.h"
+#include "base/application_paths.h"
 #include "message_capture.h"
 #include "service/service_controller.h"
 #include "service/service_process.h"

@@ -1,10 +1,10 @@
 #include "api/network_api.h"
-#include "app/env.h"
-#include "app/general_settings.h"
-#include "diagnostics/logger.h"
+#include "base/env.h"
+#include "base/logger.h"
 #include "diagnostics/sys_info.h"
 #include "local_provider.h"
 #include "message_capture.h"
+#include "settings/general_settings.h"
 #include "test_environment.h"
 #include "test_files.h"
 

@@ -1,7 +1,7 @@
 #include "api/account.h"
-#include "api/deployment.h"
 #include "api/tariff_plan.h"
 #include "api/wireguard_account.h"
+#include "base/deployment.h"
 #include "message_capture.h"
 
 #include <QtTest>

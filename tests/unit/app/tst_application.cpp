@@ -6,10 +6,10 @@
 #include "test_environment.h"
 
 #include "app/application.h"
-#include "app/general_settings.h"
+#include "base/logger.h"
 #include "core/vpn_core.h"
-#include "diagnostics/logger.h"
 #include "locations/server_list_model.h"
+#include "settings/general_settings.h"
 #include "vpn/vpn_client.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "app/application_paths.h"
-#include "app/env.h"
+#include "base/application_paths.h"
+#include "base/env.h"
 #include "test_environment.h"
 
 #include <QDir>

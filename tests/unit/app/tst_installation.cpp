@@ -1,8 +1,8 @@
-#include "app/auto_start.h"
 #include "app/installation.h"
 #include "app/update.h"
 #include "message_capture.h"
 #include "platform/registry.h"
+#include "settings/auto_start.h"
 #include "test_environment.h"
 #include "test_files.h"
 

@@ -1,13 +1,13 @@
-#include "api/deployment.h"
-#include "app/env.h"
-#include "app/general_settings.h"
-#include "app/status_settings.h"
-#include "app/text_cipher.h"
+#include "adapters/protocol_support.h"
+#include "base/deployment.h"
+#include "base/env.h"
+#include "base/network_protocol.h"
+#include "base/text_cipher.h"
 #include "message_capture.h"
 #include "registry_fixture.h"
+#include "settings/general_settings.h"
+#include "settings/status_settings.h"
 #include "test_environment.h"
-#include "vpn/network_protocol.h"
-#include "vpn/protocol_support.h"
 
 #include <QSignalSpy>
 #include <QtTest>

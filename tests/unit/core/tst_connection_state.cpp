@@ -1,4 +1,4 @@
-#include "core/connection_state.h"
+#include "base/connection_state.h"
 
 #include <QtTest>
 

@@ -1,19 +1,19 @@
 #include "test_environment.h"
 
-#include "dns_fixture.h"
 #include "../service/fake_service.h"
+#include "dns_fixture.h"
 #include "message_capture.h"
 #include "service_command.h"
 
-#include "app/env.h"
-#include "app/general_settings.h"
-#include "app/status_settings.h"
+#include "adapters/dns_manager.h"
+#include "adapters/protocol_support.h"
+#include "base/env.h"
 #include "core/vpn_core.h"
 #include "platform/registry.h"
-#include "service/dns_manager.h"
 #include "service/service_controller.h"
 #include "service/service_process.h"
-#include "vpn/protocol_support.h"
+#include "settings/general_settings.h"
+#include "settings/status_settings.h"
 #include "vpn/vpn_client.h"
 
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // Logs its argument the way the dns program logs, so that the test sees the program's own log.
-#include "diagnostics/logger.h"
+#include "base/logger.h"
 
 #include <QCoreApplication>
 #include <QDebug>

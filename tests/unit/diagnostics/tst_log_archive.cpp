@@ -1,4 +1,4 @@
-#include "app/application_paths.h"
+#include "base/application_paths.h"
 #include "diagnostics/log_collector.h"
 #include "diagnostics/zip_archive.h"
 #include "message_capture.h"

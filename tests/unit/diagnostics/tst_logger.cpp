@@ -1,5 +1,5 @@
+#include "base/logger.h"
 #include "diagnostics/log_list_model.h"
-#include "diagnostics/logger.h"
 #include "test_environment.h"
 
 #include <QProcess>

@@ -1,4 +1,5 @@
-#include "diagnostics/utils.h"
+#include "base/utils.h"
+#include "locations/flag_resource.h"
 #include "test_environment.h"
 
 #include <QJsonObject>

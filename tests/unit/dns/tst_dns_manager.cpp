@@ -1,7 +1,7 @@
+#include "adapters/dns_manager.h"
 #include "dns_fixture.h"
 #include "message_capture.h"
 #include "platform/registry.h"
-#include "service/dns_manager.h"
 #include "test_environment.h"
 
 #include <QtTest>

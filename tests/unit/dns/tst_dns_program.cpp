@@ -1,9 +1,9 @@
 // The dns program as a real process, with the Windows command stand-ins on PATH.
-#include "app/application_paths.h"
+#include "adapters/dns_manager.h"
+#include "base/application_paths.h"
 #include "dns_fixture.h"
 #include "platform/registry.h"
 #include "program_run.h"
-#include "service/dns_manager.h"
 #include "test_environment.h"
 #include "test_files.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/server.h"
+#include "base/server.h"
 
 #include <QStringList>
 

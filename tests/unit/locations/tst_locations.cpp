@@ -1,7 +1,7 @@
-#include "locations/country_names.h"
+#include "base/country_names.h"
 #include "locations/location.h"
 #include "locations/location_pool.h"
-#include "app/general_settings.h"
+#include "settings/general_settings.h"
 #include "test_environment.h"
 
 #include <QScopedPointer>

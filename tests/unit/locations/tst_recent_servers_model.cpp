@@ -1,12 +1,12 @@
 #include "server_feed_fixture.h"
 
-#include "app/env.h"
-#include "app/general_settings.h"
+#include "base/env.h"
 #include "locations/announced_choice.h"
 #include "locations/combo_box_list_model.h"
 #include "locations/server_list_model.h"
 #include "locations/server_list_models.h"
 #include "message_capture.h"
+#include "settings/general_settings.h"
 #include "test_environment.h"
 
 #include <QQmlContext>

@@ -1,9 +1,9 @@
 #include "server_feed_fixture.h"
 
-#include "app/general_settings.h"
 #include "locations/announced_choice.h"
 #include "locations/server_list_model.h"
 #include "message_capture.h"
+#include "settings/general_settings.h"
 #include "test_environment.h"
 
 #include <QSignalSpy>

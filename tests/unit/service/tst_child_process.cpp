@@ -1,4 +1,4 @@
-#include "service/child_process.h"
+#include "base/child_process.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "service/dns_settings.h"
+#include "base/dns_settings.h"
 
 #include <QtTest>
 

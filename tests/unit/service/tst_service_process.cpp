@@ -1,4 +1,4 @@
-#include "diagnostics/utils.h"
+#include "base/utils.h"
 #include "fake_service.h"
 #include "message_capture.h"
 #include "service/kill_switch.h"

@@ -1,4 +1,4 @@
-#include "app/application_paths.h"
+#include "base/application_paths.h"
 #include "program_run.h"
 #include "test_environment.h"
 

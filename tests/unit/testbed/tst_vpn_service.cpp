@@ -1,4 +1,4 @@
-#include "app/application_paths.h"
+#include "base/application_paths.h"
 #include "test_environment.h"
 #include "test_files.h"
 

@@ -1,5 +1,5 @@
+#include "core/speed_info.h"
 #include "theme/dash_circle.h"
-#include "theme/speed_info.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,7 +2,7 @@
 #include "test_environment.h"
 #include "theme_fixtures.h"
 
-#include "app/general_settings.h"
+#include "settings/general_settings.h"
 #include "theme/classic_theme.h"
 #include "theme/modern_theme.h"
 #include "theme/simple_list_model.h"

@@ -1,7 +1,7 @@
+#include "adapters/protocol_support.h"
+#include "base/network_protocol.h"
 #include "registry_fixture.h"
 #include "test_environment.h"
-#include "vpn/network_protocol.h"
-#include "vpn/protocol_support.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

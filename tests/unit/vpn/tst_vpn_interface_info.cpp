@@ -1,7 +1,7 @@
+#include "adapters/vpn_interface_info.h"
 #include "message_capture.h"
 #include "registry_fixture.h"
 #include "test_environment.h"
-#include "vpn/vpn_interface_info.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "api/deployment.h"
-#include "app/application_paths.h"
+#include "base/application_paths.h"
+#include "base/deployment.h"
 #include "message_capture.h"
 #include "platform/private_file.h"
 #include "service/service_controller.h"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "start_minimized.h"
-#include "text_cipher.h"
+#include "base/text_cipher.h"
 
-#include "api/server.h"
-#include "service/dns_settings.h"
-#include "vpn/vpn_interface_info.h"
+#include "adapters/vpn_interface_info.h"
+#include "base/dns_settings.h"
+#include "base/server.h"
 
 #include <QObject>
 #include <QSettings>

@@ -1,11 +1,11 @@
 #include "general_settings.h"
 
 #include "auto_start.h"
-#include "env.h"
+#include "base/env.h"
 
-#include "api/deployment.h"
-#include "vpn/network_protocol.h"
-#include "vpn/protocol_support.h"
+#include "adapters/protocol_support.h"
+#include "base/deployment.h"
+#include "base/network_protocol.h"
 
 #include <QDebug>
 #include <QDir>

@@ -30,10 +30,6 @@ bool writeTextFile(const QString& path, const QString& text);
 // A copy of the resource in an auto-removing temporary file owned by the caller; null on failure.
 QTemporaryFile* localCopyOfResource(const QString& path, QObject* parent = nullptr);
 QString localFileFromUrl(const QString& url);
-// Client only: the resource of the country's flag image, or of the unknown-country image.
-QString flagResourceFor(const QString& countryCode);
-// Client only: the image for entries that stand for no country.
-QString unknownFlagResource();
 
 QString jsonFromPairs(const QList<QPair<QString, QString>>& pairs);
 QJsonDocument parseJson(const QByteArray& data, const QObject* owner);

@@ -1,9 +1,8 @@
-#include "utils.h"
+#include "flag_resource.h"
 
 #include <QDebug>
 #include <QFile>
 
-// The flags live in the client's own resources; the dns program has no use for them.
 static void initFlagResources()
 {
     Q_INIT_RESOURCE(flags);

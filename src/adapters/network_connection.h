@@ -1,8 +1,8 @@
 #pragma once
 
-#include "network_protocol.h"
+#include "base/network_protocol.h"
 
-#include "service/dns_settings.h"
+#include "base/dns_settings.h"
 
 #include <QMetaType>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "auto_start.h"
 
-#include "diagnostics/utils.h"
+#include "base/utils.h"
 #include "platform/registry.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "log_target.h"
 
-#include "app/application_paths.h"
+#include "application_paths.h"
 
 LogTarget LogTarget::client()
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "child_process.h"
-#include "dns_settings.h"
+#include "base/child_process.h"
+#include "base/dns_settings.h"
 
-#include "vpn/network_connection.h"
+#include "network_connection.h"
 
 #include <QObject>
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "vpn_interface_info.h"
 
 #include "protocol_support.h"
-#include "service/child_process.h"
+#include "base/child_process.h"
 
 #include <QDebug>
 #include <QStringList>

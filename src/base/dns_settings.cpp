@@ -1,6 +1,6 @@
 #include "dns_settings.h"
 
-#include "app/env.h"
+#include "env.h"
 
 #include <QHostAddress>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "dns_manager.h"
 
-#include "diagnostics/utils.h"
+#include "base/utils.h"
 #include "platform/dns_flush.h"
 #include "platform/registry.h"
 

@@ -1,7 +1,7 @@
 #include "protocol_support.h"
 
-#include "diagnostics/utils.h"
-#include "network_protocol.h"
+#include "base/network_protocol.h"
+#include "base/utils.h"
 
 ProtocolSupport::ProtocolSupport(const QString& name, const QString& fileName)
     : driverName(name)

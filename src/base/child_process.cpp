@@ -1,6 +1,6 @@
 #include "child_process.h"
 
-#include "diagnostics/utils.h"
+#include "utils.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
 #include "server.h"
 
-#include "locations/country_names.h"
-#include "service/dns_settings.h"
+#include "country_names.h"
+#include "dns_settings.h"
 
 #include <QDebug>
 

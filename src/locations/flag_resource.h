@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The country flags compiled into the client; the dns program has no use for them.
+namespace Utils {
+
+// The resource of the country's flag image, or of the unknown-country image.
+QString flagResourceFor(const QString& countryCode);
+// The image for entries that stand for no country.
+QString unknownFlagResource();
+
+} // namespace Utils

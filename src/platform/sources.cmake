@@ -1,0 +1,10 @@
+set(sources
+  ${CMAKE_CURRENT_LIST_DIR}/display_metrics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dns_flush.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/icmp_socket.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/platform_paths.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/private_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/registry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/windows_version.cpp
+)
+set(libraries Qt5::Core Qt5::Gui Qt5::Network)
