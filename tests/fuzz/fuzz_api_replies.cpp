@@ -12,18 +12,12 @@
 
 #include <memory>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    Fuzz::initialize();
-    return 0;
-}
+namespace {
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void run(const Fuzz::Input& input)
 {
-    if (size < 1)
-        return 0;
-    const QByteArray body = Fuzz::bytes(data + 1, size - 1);
-    switch (data[0] % 5) {
+    const QByteArray body = input.body();
+    switch (input.variant() % 5) {
     case 0: {
         const WireGuardAccount account = WireGuardAccount::fromReply(body);
         account.isValid();
@@ -53,5 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         namedJsonObject(body, QStringLiteral("Reply"));
         break;
     }
-    return 0;
 }
+
+} // namespace
+
+const Fuzz::Target Fuzz::target = {Fuzz::App::Core, true, nullptr, run};

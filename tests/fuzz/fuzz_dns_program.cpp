@@ -8,33 +8,28 @@
 
 #include <QFile>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    Fuzz::initialize();
-    return 0;
-}
+namespace {
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void run(const Fuzz::Input& input)
 {
-    if (size < 1)
-        return 0;
-    const QByteArray body = Fuzz::bytes(data + 1, size - 1);
+    const QByteArray body = input.body();
     QStringList ipv4;
     QStringList ipv6;
-    if (data[0] % 2 == 0) {
+    if (input.variant() % 2 == 0) {
         const QStringList arguments = QString::fromUtf8(body).split(QLatin1Char('\n'));
         const Dns dns(arguments);
         if (dns.isValid())
             Dns::requestedConnections(arguments.mid(1), ipv4, ipv6);
     } else {
-        const QString path = Fuzz::freshFileName(QStringLiteral("-dns.dat"));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size())
-            return 0;
-        file.close();
+        const QString path = Fuzz::writeFreshFile(body, QStringLiteral("-dns.dat"));
+        if (path.isEmpty())
+            return;
         const Dns dns(QStringList{QStringLiteral("reset")});
         Dns::requestedConnections(dns.savedEntries(path), ipv4, ipv6);
         QFile::remove(path);
     }
-    return 0;
 }
+
+} // namespace
+
+const Fuzz::Target Fuzz::target = {Fuzz::App::Core, true, nullptr, run};

@@ -20,27 +20,17 @@ public:
     }
 };
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+void run(const Fuzz::Input& input)
 {
-    Fuzz::initialize();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    if (size < 1)
-        return 0;
-    const QString text = QString::fromUtf8(Fuzz::bytes(data + 1, size - 1));
+    const QString text = QString::fromUtf8(input.body());
     LineFedOpenVpnClient client;
     VpnConnectionSettings settings;
     settings.protocol = NetworkProtocol::OpenVpnUdp;
     settings.serverAddress = QStringLiteral("nl1.vpn.example");
     settings.userName = QStringLiteral("alice");
     settings.password = QStringLiteral("pa\\\"ss");
-    settings.ipv6Enabled = data[0] & 1;
-    if (data[0] & 2)
+    settings.ipv6Enabled = input.variant() & 1;
+    if (input.variant() & 2)
         settings.userDns = DnsSettings(QStringList{QStringLiteral("192.0.2.53")}, true);
     client.setConnectionSettings(settings);
     for (const QString& line : text.split(QLatin1Char('\n'))) {
@@ -50,5 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         OpenVpnClient::byteCountOf(line, count);
         client.feed(line);
     }
-    return 0;
 }
+
+} // namespace
+
+const Fuzz::Target Fuzz::target = {Fuzz::App::Core, true, nullptr, run};

@@ -3,15 +3,14 @@
 
 #include "api/server_feed.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+namespace {
+
+void run(const Fuzz::Input& input)
 {
-    Fuzz::initialize();
-    return 0;
+    const Servers servers = parseServers(QString::fromUtf8(input.data));
+    countries(servers);
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    const Servers servers = parseServers(QString::fromUtf8(Fuzz::bytes(data, size)));
-    countries(servers);
-    return 0;
-}
+} // namespace
+
+const Fuzz::Target Fuzz::target = {Fuzz::App::Core, false, nullptr, run};

@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -24,7 +27,49 @@ void dropMessage(QtMsgType, const QMessageLogContext&, const QString&)
 {
 }
 
+void initialize(Fuzz::App app)
+{
+    if (application)
+        return;
+    qInstallMessageHandler(dropMessage);
+    const QString root = Fuzz::scratchFolder();
+    // Nothing of the machine is read or written: every place the code looks up is in the folder.
+    const QStringList names{QStringLiteral("programdata"), QStringLiteral("registry"), QStringLiteral("home"),
+                            QStringLiteral("config"), QStringLiteral("data"), QStringLiteral("runtime")};
+    for (const QString& name : names)
+        QDir().mkpath(root + QLatin1Char('/') + name);
+    qputenv("VELMORA_PROGRAMDATA", (root + QStringLiteral("/programdata")).toLocal8Bit());
+    qputenv("VELMORA_REGISTRY_ROOT", (root + QStringLiteral("/registry")).toLocal8Bit());
+    qputenv("HOME", (root + QStringLiteral("/home")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", (root + QStringLiteral("/runtime")).toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (app == Fuzz::App::Gui)
+        application = new QGuiApplication(argumentCount, arguments);
+    else
+        application = new QCoreApplication(argumentCount, arguments);
+    QCoreApplication::setOrganizationName(QStringLiteral("VPN"));
+    QCoreApplication::setApplicationName(QStringLiteral("VelmoraFuzz"));
+}
+
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    initialize(Fuzz::target.app);
+    if (Fuzz::target.setUp)
+        Fuzz::target.setUp();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (Fuzz::target.hasVariants && size < 1)
+        return 0;
+    Fuzz::target.run(Fuzz::Input{QByteArray(reinterpret_cast<const char*>(data), int(size))});
+    return 0;
+}
 
 namespace Fuzz {
 
@@ -47,30 +92,13 @@ QString freshFileName(const QString& suffix)
     return scratchFolder() + QStringLiteral("/%1%2").arg(++counter).arg(suffix);
 }
 
-void initialize(App app)
+QString writeFreshFile(const QByteArray& bytes, const QString& suffix)
 {
-    if (application)
-        return;
-    qInstallMessageHandler(dropMessage);
-    const QString root = scratchFolder();
-    // Nothing of the machine is read or written: every place the code looks up is in the folder.
-    const QStringList names{QStringLiteral("programdata"), QStringLiteral("registry"), QStringLiteral("home"),
-                            QStringLiteral("config"), QStringLiteral("data"), QStringLiteral("runtime")};
-    for (const QString& name : names)
-        QDir().mkpath(root + QLatin1Char('/') + name);
-    qputenv("VELMORA_PROGRAMDATA", (root + QStringLiteral("/programdata")).toLocal8Bit());
-    qputenv("VELMORA_REGISTRY_ROOT", (root + QStringLiteral("/registry")).toLocal8Bit());
-    qputenv("HOME", (root + QStringLiteral("/home")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", (root + QStringLiteral("/runtime")).toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (app == App::Gui)
-        application = new QGuiApplication(argumentCount, arguments);
-    else
-        application = new QCoreApplication(argumentCount, arguments);
-    QCoreApplication::setOrganizationName(QStringLiteral("VPN"));
-    QCoreApplication::setApplicationName(QStringLiteral("VelmoraFuzz"));
+    const QString path = freshFileName(suffix);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
 }
 
 } // namespace Fuzz

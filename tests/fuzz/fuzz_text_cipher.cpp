@@ -30,25 +30,18 @@ QString wrapped(quint64 key, char flags, const QByteArray& payload)
     return QString::fromLatin1((QByteArray(1, char(3)) + flags + buffer).toBase64());
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+void run(const Fuzz::Input& input)
 {
-    Fuzz::initialize();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    if (size < 1)
-        return 0;
-    const QByteArray body = Fuzz::bytes(data + 1, size - 1);
+    const QByteArray body = input.body();
     const quint64 key = Deployment::cipherKey();
     TextCipher cipher(key);
-    if (data[0] % 2 == 0 || body.isEmpty())
+    if (input.variant() % 2 == 0 || body.isEmpty())
         cipher.decryptToString(QString::fromLatin1(body));
     else
         cipher.decryptToString(wrapped(key, body.at(0), body.mid(1)));
     cipher.lastError();
-    return 0;
 }
+
+} // namespace
+
+const Fuzz::Target Fuzz::target = {Fuzz::App::Core, true, nullptr, run};

@@ -9,24 +9,19 @@
 #include <QFile>
 
 namespace {
-GeneralSettings* settings = nullptr;
-} // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+GeneralSettings* settings = nullptr;
+
+void setUp()
 {
-    Fuzz::initialize(Fuzz::App::Gui);
     settings = new GeneralSettings();
-    return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void run(const Fuzz::Input& input)
 {
-    const QByteArray body = Fuzz::bytes(data, size);
-    const QString path = Fuzz::freshFileName(QStringLiteral("-branding.ini"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size())
-        return 0;
-    file.close();
+    const QString path = Fuzz::writeFreshFile(input.data, QStringLiteral("-branding.ini"));
+    if (path.isEmpty())
+        return;
     {
         ClassicTheme classic;
         classic.load(path);
@@ -34,5 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         modern.load(path);
     }
     QFile::remove(path);
-    return 0;
 }
+
+} // namespace
+
+const Fuzz::Target Fuzz::target = {Fuzz::App::Gui, false, setUp, run};

@@ -23,20 +23,10 @@ public:
     }
 };
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+void run(const Fuzz::Input& input)
 {
-    Fuzz::initialize();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    if (size < 1)
-        return 0;
-    const QByteArray body = Fuzz::bytes(data + 1, size - 1);
-    switch (data[0] % 3) {
+    const QByteArray body = input.body();
+    switch (input.variant() % 3) {
     case 0: {
         LineFedWireGuardClient client;
         for (const QString& line : QString::fromUtf8(body).split(QLatin1Char('\n'))) {
@@ -55,5 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     }
     }
-    return 0;
 }
+
+} // namespace
+
+const Fuzz::Target Fuzz::target = {Fuzz::App::Core, true, nullptr, run};
