@@ -178,7 +178,26 @@ void VpnService::start(const QString& commandLine)
     }
     // Several runs may share a name, as on Windows: the WireGuard program's "--remove" run tells
     // its running "--add" run to stop. Stop and kill reach every run of the name.
+    if (isSkipped(name, tokens)) {
+        qWarning().noquote() << QStringLiteral("Skipping %1 %2 (test hook): it only seems to run").arg(name, tokens.join(QLatin1Char(' ')));
+        launch(QStringLiteral("/bin/true"), {}, name);
+        return;
+    }
     launch(program, tokens, name);
+}
+
+bool VpnService::isSkipped(const QString& name, const QStringList& arguments) const
+{
+    const QString path = qEnvironmentVariable("VELMORA_SERVICE_SKIP");
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!words.isEmpty() && words.first() == name && arguments.mid(0, words.size() - 1) == words.mid(1))
+            return true;
+    }
+    return false;
 }
 
 void VpnService::launch(const QString& path, const QStringList& arguments, const QString& name)

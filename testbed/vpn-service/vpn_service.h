@@ -40,6 +40,9 @@ private:
     void appendToJournal(const QString& command);
     void start(const QString& commandLine);
     void launch(const QString& path, const QStringList& arguments, const QString& name);
+    // A test hook: VELMORA_SERVICE_SKIP names a file of lines "<program> [leading arguments]";
+    // a matching start runs /bin/true under the program's name instead.
+    bool isSkipped(const QString& name, const QStringList& arguments) const;
     void signalProgram(const QString& name, bool kill);
     void relayOutput(QProcess* process, bool flush);
     void refuse(const QString& name, int code, const QString& reason);

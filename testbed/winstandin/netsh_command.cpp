@@ -2,6 +2,7 @@
 #include "adapters.h"
 #include "commands.h"
 #include "console.h"
+#include "resolver_config.h"
 
 #include "base/dns_settings.h"
 #include "platform/registry.h"
@@ -116,6 +117,8 @@ int editServers(const QString& verb, bool ipv4, const QStringList& parameters)
     }
     if (!adapterKey.setValue(QStringLiteral("NameServer"), servers))
         return fail(QStringLiteral("Access is denied.\r\n\r\n"));
+    // Windows asks the new servers from now on; in the testbed the client namespace does.
+    ResolverConfig::follow();
     return 0;
 }
 

@@ -1,5 +1,8 @@
 #include "tunnel.h"
 
+#include "registry_fixture.h"
+#include "resolver_config.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +12,7 @@
 #include <QTemporaryFile>
 #include <QTextStream>
 #include <QThread>
+#include <QUuid>
 
 #include <unistd.h>
 
@@ -121,6 +125,7 @@ void Tunnel::start()
         fail(error);
         return;
     }
+    declareAdapter(config);
     log_.write(QStringLiteral("interface %1 up, waiting for the handshake").arg(interface_));
     handshakeClock_.start();
     handshakeTimer_.start();
@@ -153,6 +158,8 @@ bool Tunnel::readConfig(Config* config, QString* error) const
                 config->privateKey = value;
             else if (key == QLatin1String("address"))
                 config->addresses = value;
+            else if (key == QLatin1String("dns"))
+                config->dns = value;
         } else if (section == QLatin1String("[peer]")) {
             if (key == QLatin1String("publickey"))
                 config->publicKey = value;
@@ -305,6 +312,38 @@ QStringList Tunnel::keepOutOfTunnel(const QHostAddress& endpoint)
     return route;
 }
 
+void Tunnel::declareAdapter(const Config& config)
+{
+    RegistryFixture::Adapter adapter;
+    for (const QString& entry : config.dns.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QHostAddress server(entry.trimmed());
+        if (server.protocol() == QAbstractSocket::IPv4Protocol)
+            adapter.ipv4Servers.append(server.toString());
+        else if (server.protocol() == QAbstractSocket::IPv6Protocol)
+            adapter.ipv6Servers.append(server.toString());
+    }
+    // Without servers the adapter changes nothing a test can see; it is left out.
+    if (adapter.ipv4Servers.isEmpty() && adapter.ipv6Servers.isEmpty())
+        return;
+    adapter.connectionName = QFileInfo(configPath_).completeBaseName();
+    adapter.guid = QUuid::createUuidV5(QUuid(), adapter.connectionName).toString().toUpper();
+    adapter.driver = RegistryFixture::Driver::Wintun;
+    RegistryFixture::removeAdapter(adapter.guid);
+    RegistryFixture::addAdapter(adapter);
+    adapterGuid_ = adapter.guid;
+    ResolverConfig::follow();
+    log_.write(QStringLiteral("DNS %1 on the adapter %2").arg(config.dns, adapter.connectionName));
+}
+
+void Tunnel::removeAdapter()
+{
+    if (adapterGuid_.isEmpty())
+        return;
+    RegistryFixture::removeAdapter(adapterGuid_);
+    adapterGuid_.clear();
+    ResolverConfig::follow();
+}
+
 void Tunnel::pollHandshake()
 {
     QString output, error;
@@ -411,6 +450,7 @@ void Tunnel::finish(int exitCode, const QByteArray& stateLine)
         run(QStringLiteral("ip"), {QStringLiteral("link"), QStringLiteral("del"), interface_}, nullptr, &ignored);
     if (!endpointRoute_.isEmpty())
         run(QStringLiteral("ip"), QStringList{QStringLiteral("route"), QStringLiteral("del")} + endpointRoute_, nullptr, &ignored);
+    removeAdapter();
     // Only our own pid file: a newer instance may have taken its place.
     QFile pidFile(pidPath_);
     if (pidFile.open(QIODevice::ReadOnly) && pidFile.readAll().trimmed().toLongLong() == ::getpid()) {

@@ -34,7 +34,7 @@ public:
 
 private:
     struct Config {
-        QString privateKey, addresses, publicKey, allowedIps, endpoint;
+        QString privateKey, addresses, dns, publicKey, allowedIps, endpoint;
     };
 
     bool readConfig(Config* config, QString* error) const;
@@ -43,6 +43,10 @@ private:
     static QHostAddress endpointAddress(const QString& endpoint);
     // Adds a host route for the server along its present way; the route's arguments, or none.
     QStringList keepOutOfTunnel(const QHostAddress& endpoint);
+    // The real service puts the configuration's DNS servers on the tunnel's adapter: here that
+    // adapter is in the registry stand-in while the tunnel is up, and the testbed's resolver follows.
+    void declareAdapter(const Config& config);
+    void removeAdapter();
     void pollHandshake();
     void reportTransfer();
     void fail(const QString& message);
@@ -55,6 +59,7 @@ private:
     QString interface_;
     bool interfaceMade_ = false;
     QStringList endpointRoute_;
+    QString adapterGuid_;
     bool finishing_ = false;
     QTcpSocket management_;
     QProcess wireguardGo_;
