@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using RegistryFixture::Adapter;
 using RegistryFixture::Driver;
 
@@ -139,6 +141,70 @@ private slots:
         Registry(QString::fromLatin1(RegistryFixture::ipv4InterfacesKey) + QLatin1Char('\\') + ethernetGuid).setValue(QStringLiteral("NameServer"), before);
         QCOMPARE(runProgram(QStringLiteral("netsh"), arguments).exitCode, 0);
         QCOMPARE(RegistryFixture::nameServer(ethernetGuid, true), after);
+    }
+
+    // The testbed's client namespace asks what the adapters carry, as Windows would.
+    void netshChangesWhatTheResolverAsks_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("servers");
+        QTest::newRow("DHCP's servers, then by interface index, IPv4 first")
+            << setDns(QStringLiteral("ipv4"), QStringLiteral("Ethernet"), QStringLiteral("192.0.2.54"))
+            << QStringList{QStringLiteral("198.51.100.1"), QStringLiteral("192.0.2.54"), QStringLiteral("2001:db8::53")};
+        QTest::newRow("a tunnel adapter first, three at most")
+            << setDns(QStringLiteral("ipv4"), QStringLiteral("Local Area Connection 2"), QStringLiteral("10.8.0.53"))
+            << QStringList{QStringLiteral("10.8.0.53"), QStringLiteral("198.51.100.1"), QStringLiteral("192.0.2.53")};
+        QTest::newRow("own servers before DHCP's")
+            << setDns(QStringLiteral("ipv4"), QStringLiteral("Wi-Fi"), QStringLiteral("192.0.2.77"))
+            << QStringList{QStringLiteral("192.0.2.77"), QStringLiteral("192.0.2.53"), QStringLiteral("2001:db8::53")};
+        QTest::newRow("an adapter without IPv4 servers")
+            << setDns(QStringLiteral("ipv4"), QStringLiteral("Ethernet"), QString())
+            << QStringList{QStringLiteral("198.51.100.1"), QStringLiteral("2001:db8::53")};
+    }
+
+    void netshChangesWhatTheResolverAsks()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, servers);
+        Adapter wifi;
+        wifi.guid = QStringLiteral("{0E6F1C2A-3B4D-4E5F-8A9B-0C1D2E3F4A55}");
+        wifi.connectionName = QStringLiteral("Wi-Fi");
+        wifi.dhcpIpv4Servers = QStringList{QStringLiteral("198.51.100.1")};
+        wifi.interfaceIndex = 1;
+        RegistryFixture::addAdapter(wifi);
+        Adapter debugger;
+        debugger.guid = QStringLiteral("{0E6F1C2A-3B4D-4E5F-8A9B-0C1D2E3F4A66}");
+        debugger.connectionName = QStringLiteral("Kernel Debug");
+        debugger.pnpInstanceId = QStringLiteral("ROOT\\KDNIC\\0000");
+        debugger.ipv4Servers = QStringList{QStringLiteral("192.0.2.99")};
+        debugger.interfaceIndex = 2;
+        RegistryFixture::addAdapter(debugger);
+
+        // Programs of the namespace have it open through a bind mount: it must stay the same file.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("resolv.conf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("nameserver 203.0.113.53\n") > 0);
+        file.close();
+        struct stat before{};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VELMORA_TESTBED_RESOLV_CONF"), path);
+
+        QCOMPARE(runProgram(QStringLiteral("netsh"), arguments, environment).exitCode, 0);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString text = QString::fromUtf8(file.readAll());
+        QStringList asked;
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("nameserver ")))
+                asked.append(line.mid(11).trimmed());
+        }
+        QCOMPARE(asked, servers);
+        QVERIFY(text.contains(QLatin1String("options timeout:1 attempts:1\n")));
+        struct stat after{};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_size, off_t(512));
     }
 
     void netshRejectsAndChangesNothing_data()

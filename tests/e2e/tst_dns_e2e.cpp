@@ -1,0 +1,182 @@
+// Where names are asked while the tunnels come and go: the testbed's client namespace asks what its
+// adapters in the registry stand-in carry, the user's own resolver and every server's tunnel
+// resolver log each query. Runs inside testbed/net/testbed-run.
+#include "dns_probe.h"
+#include "tunnel_fixture.h"
+
+#include "base/network_protocol.h"
+#include "core/vpn_core.h"
+#include "resolver_config.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QtTest>
+
+using namespace E2e;
+
+namespace {
+
+const int logWait = 5000;
+
+QString homeResolver()
+{
+    return testbed("VELMORA_TESTBED_HOME_DNS");
+}
+
+// Asks for a fresh name and expects the answer of the user's test zone.
+QString resolvedFreshName()
+{
+    const QString name = freshName();
+    const QStringList addresses = lookUp(name);
+    if (addresses != QStringList{testbed("VELMORA_TESTBED_TEST_ZONE_IP")})
+        qWarning().noquote() << "lookup of" << name << "gave" << addresses << "; asked:" << describe(dnsQueries(name));
+    return addresses.isEmpty() ? QString() : name;
+}
+
+// The client asked the connected server's tunnel resolver alone, which passed the name on to the
+// user's resolver.
+bool askedThroughTheTunnelOnly(const QString& name)
+{
+    bool atTunnel = false;
+    bool forwarded = false;
+    for (const DnsQuery& query : dnsQueries(name)) {
+        if (query.forwarded)
+            forwarded = true;
+        else if (query.resolver == serverAddress())
+            atTunnel = true;
+        else
+            return false;
+    }
+    return atTunnel && forwarded;
+}
+
+} // namespace
+
+class TestDnsE2e : public QObject
+{
+    Q_OBJECT
+
+    TunnelFixture fixture;
+
+    int dnsRuns() const
+    {
+        return int(fixture.events.sequence.count(QStringLiteral("finished dns")));
+    }
+
+    // Connected, and the dns program's switch to the tunnel's servers (or what stands for it) over.
+    bool connectAndSwitchDns()
+    {
+        const int runs = dnsRuns();
+        if (!fixture.connectTo(serverAddress()))
+            return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (dnsRuns() == runs && waited.elapsed() < 10000)
+            QTest::qWait(20);
+        return dnsRuns() > runs;
+    }
+
+    void skipDnsSwitch(bool skip)
+    {
+        QFile file(testbed("VELMORA_SERVICE_SKIP"));
+        if (!skip) {
+            file.remove();
+            return;
+        }
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("dns vpn\n");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (serverAddress().isEmpty() || homeResolver().isEmpty())
+            QSKIP("needs the tunnel testbed (testbed/net/testbed-run)");
+        QVERIFY(fixture.start());
+    }
+
+    void init()
+    {
+        fixture.reset();
+        declareHomeResolver();
+    }
+
+    void cleanup()
+    {
+        skipDnsSwitch(false);
+        fixture.tearDown();
+        fixture.environment.clearRegistry();
+        ResolverConfig::follow();
+    }
+
+    void namesFollowTheTunnel_data()
+    {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<int>("port");
+        QTest::newRow("udp") << int(NetworkProtocol::OpenVpnUdp) << 1194;
+        QTest::newRow("tcp") << int(NetworkProtocol::OpenVpnTcp) << 1194;
+        QTest::newRow("stealth") << int(NetworkProtocol::Stealth) << 443;
+    }
+
+    void namesFollowTheTunnel()
+    {
+        QFETCH(int, protocol);
+        QFETCH(int, port);
+        configure(NetworkProtocol::Value(protocol), quint16(port));
+        const QStringList user = userDnsEntries();
+        const QList<DnsQuery> atHome{DnsQuery{QStringLiteral("home"), testbed("VELMORA_TESTBED_CLIENT_IP"), false}};
+
+        const QString before = resolvedFreshName();
+        QVERIFY(!before.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(clientQueries(before), atHome, logWait);
+
+        QVERIFY(connectAndSwitchDns());
+        QVERIFY(ethernetServers().contains(tunnelDns));
+        const QString connected = resolvedFreshName();
+        QVERIFY(!connected.isEmpty());
+        QTRY_VERIFY2_WITH_TIMEOUT(askedThroughTheTunnelOnly(connected), qPrintable(describe(dnsQueries(connected))), logWait);
+        QVERIFY(!leaked(connected));
+
+        fixture.core->disconnectFromVpn();
+        QVERIFY(fixture.waitForState(ConnectionState::Disconnected));
+        QTRY_COMPARE_WITH_TIMEOUT(userDnsEntries(), user, 10000);
+        QCOMPARE(ResolverConfig::servers(), QStringList{homeResolver()});
+        const QString after = resolvedFreshName();
+        QVERIFY(!after.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(clientQueries(after), atHome, logWait);
+    }
+
+    void killSwitchBlocksTheUsersResolver()
+    {
+        const QString uplink = testbed("VELMORA_TESTBED_CLIENT_UPLINK");
+        // The probe itself: answered outside the tunnel while nothing blocks.
+        QVERIFY(answersThrough(uplink, homeResolver(), freshName(), 3000));
+
+        QVERIFY(fixture.connectTo(serverAddress()));
+        QTRY_VERIFY_WITH_TIMEOUT(killSwitchActive(), 10000);
+        const QString blocked = freshName();
+        QVERIFY(!answersThrough(uplink, homeResolver(), blocked, 2000));
+        QCOMPARE(dnsQueries(blocked).size(), 0);
+
+        fixture.core->disconnectFromVpn();
+        QVERIFY(fixture.waitForState(ConnectionState::Disconnected));
+        QTRY_VERIFY_WITH_TIMEOUT(!killSwitchActive(), 10000);
+        QVERIFY(answersThrough(uplink, homeResolver(), freshName(), 3000));
+    }
+
+    void leakCheckCatchesASkippedDnsSwitch()
+    {
+        skipDnsSwitch(true);
+        const QStringList user = userDnsEntries();
+        // The controller believes the switch ran; the adapters kept the user's servers.
+        QVERIFY(connectAndSwitchDns());
+        QCOMPARE(userDnsEntries(), user);
+
+        const QString name = resolvedFreshName();
+        QVERIFY(!name.isEmpty());
+        QTRY_VERIFY2_WITH_TIMEOUT(leaked(name), qPrintable(describe(dnsQueries(name))), logWait);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDnsE2e)
+#include "tst_dns_e2e.moc"
