@@ -214,6 +214,14 @@ void VpnCore::startTunnel(quint16 port)
     connection.reconnectOnError = settings->autoReconnectionOnError();
     connection.ipv6Enabled = settings->ipv6Enabled();
     connection.userDns = settings->userDnsSettings();
+    // The WireGuard service puts the configuration's DNS on the tunnel's adapter itself; nothing
+    // is pushed, so the tunnel's own resolvers go there.
+    if (protocol == NetworkProtocol::WireGuard) {
+        QStringList tunnelDns{Environment::defaultDnsIpv4()};
+        if (connection.ipv6Enabled)
+            tunnelDns.append(Environment::defaultDnsIpv6());
+        connection.vpnDns = DnsSettings(tunnelDns, true);
+    }
     client->setConnectionSettings(connection);
     client->connectToServer();
 }

@@ -63,17 +63,18 @@ class TestDnsE2e : public QObject
         return int(fixture.events.sequence.count(QStringLiteral("finished dns")));
     }
 
-    // Connected, and the dns program's switch to the tunnel's servers (or what stands for it) over.
-    bool connectAndSwitchDns()
+    // Connected, and the dns program's switch of the adapters to the tunnel's servers (or what
+    // stands for it) over; without one the tunnel's own adapter carries them.
+    bool connectAndSwitchDns(bool dnsProgram = true)
     {
         const int runs = dnsRuns();
         if (!fixture.connectTo(serverAddress()))
             return false;
         QElapsedTimer waited;
         waited.start();
-        while (dnsRuns() == runs && waited.elapsed() < 10000)
+        while (dnsProgram && dnsRuns() == runs && waited.elapsed() < 10000)
             QTest::qWait(20);
-        return dnsRuns() > runs;
+        return !dnsProgram || dnsRuns() > runs;
     }
 
     void skipDnsSwitch(bool skip)
@@ -113,15 +114,20 @@ private slots:
     {
         QTest::addColumn<int>("protocol");
         QTest::addColumn<int>("port");
-        QTest::newRow("udp") << int(NetworkProtocol::OpenVpnUdp) << 1194;
-        QTest::newRow("tcp") << int(NetworkProtocol::OpenVpnTcp) << 1194;
-        QTest::newRow("stealth") << int(NetworkProtocol::Stealth) << 443;
+        // OpenVPN's servers go on every adapter through the dns program; the WireGuard service
+        // puts them on its own adapter.
+        QTest::addColumn<bool>("dnsProgram");
+        QTest::newRow("udp") << int(NetworkProtocol::OpenVpnUdp) << 1194 << true;
+        QTest::newRow("tcp") << int(NetworkProtocol::OpenVpnTcp) << 1194 << true;
+        QTest::newRow("stealth") << int(NetworkProtocol::Stealth) << 443 << true;
+        QTest::newRow("wireguard") << int(NetworkProtocol::WireGuard) << 55888 << false;
     }
 
     void namesFollowTheTunnel()
     {
         QFETCH(int, protocol);
         QFETCH(int, port);
+        QFETCH(bool, dnsProgram);
         configure(NetworkProtocol::Value(protocol), quint16(port));
         const QStringList user = userDnsEntries();
         const QList<DnsQuery> atHome{DnsQuery{QStringLiteral("home"), testbed("VELMORA_TESTBED_CLIENT_IP"), false}};
@@ -130,8 +136,9 @@ private slots:
         QVERIFY(!before.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(clientQueries(before), atHome, logWait);
 
-        QVERIFY(connectAndSwitchDns());
-        QVERIFY(ethernetServers().contains(tunnelDns));
+        QVERIFY(connectAndSwitchDns(dnsProgram));
+        QCOMPARE(ethernetServers().contains(tunnelDns), dnsProgram);
+        QTRY_COMPARE_WITH_TIMEOUT(ResolverConfig::servers().value(0), tunnelDns, 5000);
         const QString connected = resolvedFreshName();
         QVERIFY(!connected.isEmpty());
         QTRY_VERIFY2_WITH_TIMEOUT(askedThroughTheTunnelOnly(connected), qPrintable(describe(dnsQueries(connected))), logWait);
@@ -140,7 +147,7 @@ private slots:
         fixture.core->disconnectFromVpn();
         QVERIFY(fixture.waitForState(ConnectionState::Disconnected));
         QTRY_COMPARE_WITH_TIMEOUT(userDnsEntries(), user, 10000);
-        QCOMPARE(ResolverConfig::servers(), QStringList{homeResolver()});
+        QTRY_COMPARE_WITH_TIMEOUT(ResolverConfig::servers(), QStringList{homeResolver()}, 10000);
         const QString after = resolvedFreshName();
         QVERIFY(!after.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(clientQueries(after), atHome, logWait);
