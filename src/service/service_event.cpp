@@ -18,6 +18,8 @@ ServiceEvent ServiceEvent::parse(const QString& message)
     QString fields = message;
     fields.remove(prefix);
     const QStringList parts = fields.split(QLatin1Char(','));
+    if (parts.size() >= 3)
+        event.pid = parts.at(0).toLongLong();
     if (parts.size() >= 2)
         event.code = parts.at(1).toUInt();
     event.name = parts.isEmpty() ? QString() : parts.last();

@@ -25,8 +25,8 @@ void ServiceProcess::start(const QStringList& commandLine)
         // The service splits the command at quotes; a quote or a line break inside a token
         // would hand it a different command than the one meant.
         if (token.contains(QLatin1Char('"')) || Utils::hasLineBreak(token)) {
+            // Nothing went out: a run in progress keeps its state.
             qWarning().noquote() << objectName() + QStringLiteral(": Refused to start, an argument holds a quote or a line break");
-            processState = 0;
             emit error(invalidCommandLine);
             return;
         }
@@ -48,6 +48,7 @@ void ServiceProcess::kill()
 void ServiceProcess::startCommand(const QString& command)
 {
     processState = 1;
+    runPid = 0;
     if (ServiceController* controller = ServiceController::instance())
         controller->sendCommand(command);
 }
@@ -63,18 +64,31 @@ void ServiceProcess::onProcessOutput(const QString& output)
     const ServiceEvent event = ServiceEvent::parse(output);
     if (event.kind == ServiceEvent::None || event.name != programName)
         return;
-    if (event.kind == ServiceEvent::Finished) {
-        processState = 0;
-        emit finished(int(event.code));
-        startNextWaiting();
-    } else if (event.code != 0) {
-        processState = 0;
-        emit error(int(event.code));
-        startNextWaiting();
-    } else {
+    if (event.kind == ServiceEvent::Started) {
+        // The service answers start commands in order: the first report after ours is our run's.
+        if (processState != 1)
+            return;
+        if (event.code != 0) {
+            processState = 0;
+            emit error(int(event.code));
+            startNextWaiting();
+            return;
+        }
         processState = 2;
+        runPid = event.pid;
         emit started();
+        return;
     }
+    // Only the end of our own run counts: a run that ended before ours started, or a run of
+    // another owner of the name, says nothing about ours.
+    if (processState != 2 || (event.pid != 0 && runPid != 0 && event.pid != runPid)) {
+        qInfo().noquote() << objectName() + QStringLiteral(": Ignored the end of another run (pid %1)").arg(event.pid);
+        return;
+    }
+    processState = 0;
+    runPid = 0;
+    emit finished(int(event.code));
+    startNextWaiting();
 }
 
 void ServiceProcess::startNextWaiting()
@@ -90,5 +104,6 @@ void ServiceProcess::onServiceLost()
     if (!oneRunAtATime || processState == 0)
         return;
     processState = 0;
+    runPid = 0;
     startNextWaiting();
 }

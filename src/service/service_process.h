@@ -18,6 +18,7 @@ public:
     void start(const QStringList& commandLine);
     void kill();
     int state() const { return processState; }
+    qint64 pid() const { return runPid; }
     QString name() const { return programName; }
     // A run started while another is in progress waits for its end, in order: for programs whose
     // runs must not overlap, such as the dns program rewriting the same adapters.
@@ -36,7 +37,9 @@ public slots:
 
 protected:
     QString programName;
+    // 0 no run, 1 start sent, 2 running as runPid.
     int processState = 0;
+    qint64 runPid = 0;
 
 private:
     void startNextWaiting();

@@ -73,16 +73,32 @@ private slots:
         QCOMPARE(started.count(), 1);
         deliver(QStringLiteral("finished:7,0,dns"));
         QCOMPARE(killswitch.state(), 2);
-        QCOMPARE(dnsFinished.count(), 1);
+        QCOMPARE(dnsFinished.count(), 0); // no run of its own
+        // The late end of an earlier run of the same program is not this run's.
+        deliver(QStringLiteral("finished:6,1,killswitch"));
+        QCOMPARE(killswitch.state(), 2);
+        QCOMPARE(finished.count(), 0);
         deliver(QStringLiteral("finished:7,4,killswitch"));
         QCOMPARE(killswitch.state(), 0);
         QCOMPARE(finished.first().first().toInt(), 4);
 
         killswitch.start({QStringLiteral("/opt/velmora/killswitch")});
+        // Before the start is answered an end can only be another run's.
+        deliver(QStringLiteral("finished:7,0,killswitch"));
+        QCOMPARE(killswitch.state(), 1);
         deliver(QStringLiteral("started:0,5,killswitch"));
         QCOMPARE(killswitch.state(), 0);
         QCOMPARE(error.first().first().toInt(), 5);
+        QCOMPARE(finished.count(), 1);
         QTRY_COMPARE(service.received.count(), 2);
+
+        // A start refused on the client's side sends nothing and leaves a running run alone.
+        killswitch.start({QStringLiteral("/opt/velmora/killswitch")});
+        deliver(QStringLiteral("started:8,0,killswitch"));
+        killswitch.start({QStringLiteral("/opt/velmora/killswitch"), QStringLiteral("a\"b")});
+        QCOMPARE(killswitch.state(), 2);
+        QCOMPARE(killswitch.pid(), qint64(8));
+        QTRY_COMPARE(service.received.count(), 3);
     }
 
     void wireTexts()
@@ -100,11 +116,14 @@ private slots:
         VpnProcess openvpn(QStringLiteral("openvpn"));
         QSignalSpy allKilled(&openvpn, &VpnProcess::allKilled);
         QSignalSpy finished(&openvpn, &ServiceProcess::finished);
+        openvpn.start({QStringLiteral("/opt/velmora/openvpn")});
+        deliver(QStringLiteral("started:1,0,openvpn"));
         openvpn.onProcessOutput(QStringLiteral("<kill openvpn>"), QStringLiteral("finished:1,0,openvpn"));
         QCOMPARE(allKilled.count(), 1);
         QCOMPARE(finished.count(), 1);
         openvpn.onProcessOutput(QStringLiteral("<kill dns>"), QStringLiteral("finished:1,0,openvpn"));
         QCOMPARE(allKilled.count(), 1);
+        QTRY_COMPARE(service.received.size(), 1);
     }
 
     void unsafeArgumentsAreNeverSent_data()
@@ -155,7 +174,8 @@ private slots:
         QCOMPARE(service.received, commands.mid(0, 1));
         deliver(QStringLiteral("finished:9,3,killswitch"));
         QTRY_COMPARE(service.received, commands.mid(0, 2));
-        deliver(QStringLiteral("finished:9,0,killswitch"));
+        deliver(QStringLiteral("started:10,0,killswitch"));
+        deliver(QStringLiteral("finished:10,0,killswitch"));
         QTRY_COMPARE(service.received, commands);
         deliver(QStringLiteral("finished:9,0,dns"));
         QCOMPARE(result.count(), 2);
@@ -179,6 +199,7 @@ private slots:
         deliver(QStringLiteral("started:0,5,dns"));
         QTRY_COMPARE(service.received.size(), 3);
         QVERIFY(service.received.last().contains(QLatin1String("\"reset\"")));
+        deliver(QStringLiteral("started:3,0,dns"));
         deliver(QStringLiteral("finished:3,0,dns"));
         QCOMPARE(dns.state(), 0);
     }

@@ -24,6 +24,13 @@ class ManagedWireGuardClient : public WireGuardClient
 {
 public:
     using VpnClient::startCommunicationServer;
+
+    // Its program started and the service runs it under the pid.
+    void runAs(qint64 pid)
+    {
+        vpnProcess.startCommand(QStringLiteral("start: \"wireguard-service\""));
+        emit ServiceController::instance()->processOutput(QStringLiteral("started:%1,0,wireguard-service").arg(pid));
+    }
 };
 
 QByteArray header(qint32 count)
@@ -336,6 +343,8 @@ private slots:
         // A killed service program: its connection closes before the service reports the end.
         QTest::newRow("crashed") << "finished:4242,137,wireguard-service" << "CrashExit" << true;
         QTest::newRow("ended") << "finished:4242,0,wireguard-service" << "" << true;
+        // The end of a run before this one is no news about this one.
+        QTest::newRow("an earlier run ended") << "finished:4241,137,wireguard-service" << "" << false;
     }
 
     void closedManagementConnection()
@@ -349,6 +358,7 @@ private slots:
         settings.reconnectOnError = true;
         client.setConnectionSettings(settings);
         QVERIFY(client.startCommunicationServer());
+        client.runAs(4242);
         QTcpSocket service;
         service.connectToHost(QStringLiteral("127.0.0.1"), client.managementPort());
         QVERIFY(service.waitForConnected(5000));
