@@ -402,8 +402,14 @@ void VpnCore::handleDown(const QString& reason, bool critical)
 
     qInfo().noquote() << objectName() + QStringLiteral(": VPN connection is OFF");
     statusSettings.setDnsActivated(false);
-    if (dnsSwitchingEnabled)
-        dnsProcess.start(QStringList{DnsManager::dnsProgramPath(), QStringLiteral("user")} + userDns);
+    if (dnsSwitchingEnabled) {
+        // Without entries of its own (the tunnel's servers were on the adapters when this process
+        // started) the dns program restores what its last switch saved.
+        if (userDns.isEmpty())
+            dnsProcess.start({DnsManager::dnsProgramPath(), QStringLiteral("reset")});
+        else
+            dnsProcess.start(QStringList{DnsManager::dnsProgramPath(), QStringLiteral("user")} + userDns);
+    }
 
     onRequestCurrentIpAddressFinished(*homeLocation);
 

@@ -408,6 +408,19 @@ private slots:
         QTRY_COMPARE(commands(), QStringList({killSwitchDisable(), dnsCommand(QStringLiteral("user"), user)}));
     }
 
+    // A new process that finds the tunnel's servers on the adapters holds no entries of the
+    // user's: it has the dns program restore what it saved.
+    void freshProcessOnTunnelDnsRestoresTheSavedServers()
+    {
+        Registry(QString::fromLatin1(RegistryFixture::ipv4InterfacesKey) + QLatin1Char('\\') + DnsFixture::ethernet)
+            .setValue(QStringLiteral("NameServer"), QStringLiteral("172.16.0.1"));
+        makeCore();
+        QVERIFY(connectAndComeUp());
+        forgetCommands();
+        core->disconnectFromVpn();
+        QTRY_COMPARE(commands(), QStringList({killSwitchDisable(), QStringLiteral("dns reset")}));
+    }
+
     void noKillSwitchWhereTheClientHasNone()
     {
         clientsSupportKillSwitch = false;
