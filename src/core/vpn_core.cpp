@@ -34,6 +34,8 @@ VpnCore::VpnCore(QObject* parent)
 
     onlineActivityTimer.setInterval(100);
     connect(&onlineActivityTimer, &QTimer::timeout, this, &VpnCore::onOnlineActivityTimerEvent);
+    reconnectTimer.setSingleShot(true);
+    connect(&reconnectTimer, &QTimer::timeout, this, &VpnCore::connectToVpn);
     currentIpTimer.setSingleShot(true);
     connect(&currentIpTimer, &QTimer::timeout, this, &VpnCore::onRequestCurrentIpAddressTimerEvent);
     // A quick disconnect must not restore the user's servers while the switch to the tunnel's
@@ -138,6 +140,18 @@ void VpnCore::reportConnectFailure(VpnError error, const QString& text, bool log
 
 void VpnCore::connectToVpn()
 {
+    reconnectTimer.stop();
+    // One tunnel at a time: while one is being made, is up or is going, a press changes nothing.
+    switch (connectionState) {
+    case ConnectionState::Preparing:
+    case ConnectionState::Connecting:
+    case ConnectionState::Connected:
+    case ConnectionState::Disconnecting:
+        qInfo().noquote() << objectName() + QStringLiteral(": Connect ignored in %1 state").arg(connectionStateName(connectionState, true));
+        return;
+    default:
+        break;
+    }
     reconnectPending = false;
     stopRequested = false;
     if (!keepProtection)
@@ -185,8 +199,16 @@ void VpnCore::connectToVpn()
     portChecker = nullptr;
     if (settings->isAutomaticPort()) {
         portChecker = new PortChecker(serverIp, settings->tcpPorts(), portSearchSeconds);
-        connect(portChecker, &PortChecker::portIsAvailable, this, [this](quint16 port) { onPortIsAvailable(port); });
-        connect(portChecker, &PortChecker::timeout, this, &VpnCore::onPortCheckerTimeout);
+        // A search given up on may still report: only the current one starts a tunnel.
+        PortChecker* checker = portChecker;
+        connect(portChecker, &PortChecker::portIsAvailable, this, [this, checker](quint16 port) {
+            if (checker == portChecker)
+                onPortIsAvailable(port);
+        });
+        connect(portChecker, &PortChecker::timeout, this, [this, checker] {
+            if (checker == portChecker)
+                onPortCheckerTimeout();
+        });
         portChecker->start(true);
         onVpnConnectionStateChanged(ConnectionState::Preparing, QString(), false, QString());
     } else {
@@ -223,6 +245,9 @@ void VpnCore::startTunnel(quint16 port)
         connection.vpnDns = DnsSettings(tunnelDns, true);
     }
     client->setConnectionSettings(connection);
+    // Connecting from now on, not from the client's first report: a second press meanwhile
+    // must not make a second tunnel.
+    onVpnConnectionStateChanged(ConnectionState::Connecting, QString(), false, QString());
     client->connectToServer();
 }
 
@@ -247,9 +272,23 @@ void VpnCore::onPortCheckerTimeout()
 
 void VpnCore::disconnectFromVpn()
 {
+    // The user's own stop: no reconnection follows, not even one a new server asked for.
+    reconnectAfterDisconnect = false;
+    stopTunnel();
+}
+
+void VpnCore::stopTunnel()
+{
+    reconnectTimer.stop();
     stopRequested = true;
     reconnectPending = false;
     keepProtection = false;
+    if (connectionState == ConnectionState::Reconnecting) {
+        // The tunnel is down already: only the held block and the pending attempt were left.
+        switchProtectionOff();
+        onVpnConnectionStateChanged(ConnectionState::Disconnected, QStringLiteral("FastDown"), true, QString());
+        return;
+    }
     if (connectionState == ConnectionState::Preparing) {
         if (portChecker) {
             portChecker->deleteLater();
@@ -433,7 +472,7 @@ void VpnCore::handleDown(const QString& reason, bool critical)
 
 void VpnCore::connectLater()
 {
-    QTimer::singleShot(reconnectDelay, this, &VpnCore::connectToVpn);
+    reconnectTimer.start(reconnectDelay);
 }
 
 QString VpnCore::onlineTimeText(const QDateTime& since, const QDateTime& now)
@@ -473,9 +512,12 @@ void VpnCore::onRequestCurrentIpAddressTimerEvent()
 void VpnCore::onUserLogged(bool logged)
 {
     userLoggedIn = logged;
-    // Signed out with nothing up: no tunnel will come back to lift a held block.
-    if (!logged && connectionState == ConnectionState::Disconnected)
-        disableKillSwitch();
+    // Signed out: no tunnel comes back, and none may lift a held block.
+    if (!logged) {
+        reconnectTimer.stop();
+        if (connectionState == ConnectionState::Disconnected)
+            disableKillSwitch();
+    }
     if (autoConnect && !serverIp.isEmpty() && !Environment::classicView()) {
         qInfo().noquote() << objectName() + QStringLiteral(": User logged-in");
         startAutoConnection();

@@ -131,6 +131,8 @@ public:
 
 private:
     void startTunnel(quint16 port);
+    // Ends the tunnel, or what stands for it: the port search, or the wait before a reconnection.
+    void stopTunnel();
     void handleUp();
     void handleDown(const QString& reason, bool critical);
     void updateOnlineTime();
@@ -164,6 +166,8 @@ private:
     QString serverIp;
     QStringList userDns;
     QTimer currentIpTimer;
+    // The wait before a reconnection; cancelled by a disconnect, a new server, a sign-out or quit.
+    QTimer reconnectTimer;
     Servers servers;
     ServiceProcess dnsProcess;
     GeneralSettings* settings;

@@ -136,7 +136,7 @@ void VpnCore::setVpnServerIp(const QString& ip, const QString& locationName, con
     if (connectionState != ConnectionState::Disconnected) {
         reconnectAfterDisconnect = true;
         if (connectionState != ConnectionState::Disconnecting)
-            disconnectFromVpn();
+            stopTunnel();
     }
 }
 

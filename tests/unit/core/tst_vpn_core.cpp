@@ -512,6 +512,71 @@ private slots:
         QCOMPARE(events.count(), 0);
     }
 
+    void connectWhileATunnelIsMadeOrUpIsIgnored()
+    {
+        core->setVpnServerIp(serverAddress, QStringLiteral("Test"));
+        core->connectToVpn();
+        core->connectToVpn();
+        QCOMPARE(clients.count(), 1);
+        clients.last()->report(ConnectionState::Connecting);
+        core->connectToVpn();
+        clients.last()->report(ConnectionState::Connected);
+        core->connectToVpn();
+        QCOMPARE(clients.count(), 1);
+        QCOMPARE(clients.last()->connectCalls, 1);
+    }
+
+    // What the user does in the wait before a reconnection: one tunnel at a time, and a
+    // disconnect stays a disconnect.
+    void duringTheWaitBeforeAReconnection_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<int>("state");
+        QTest::newRow("connect pressed") << "connect" << serverAddress << int(ConnectionState::Connected);
+        QTest::newRow("new server chosen") << "server" << "203.0.113.9" << int(ConnectionState::Connected);
+        QTest::newRow("disconnect pressed") << "disconnect" << "" << int(ConnectionState::Disconnected);
+    }
+
+    void duringTheWaitBeforeAReconnection()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, server);
+        QFETCH(int, state);
+        const int delay = 300;
+        core->setReconnectDelay(delay);
+        core->setAutoReconnectionOnError(true);
+        QVERIFY(connectAndComeUp());
+        clients.last()->crash();
+        QCOMPARE(core->state(), ConnectionState::Reconnecting);
+
+        if (action == QLatin1String("connect"))
+            core->connectToVpn();
+        else if (action == QLatin1String("server"))
+            core->setVpnServerIp(server, QStringLiteral("Other"));
+        else
+            core->disconnectFromVpn();
+        if (!server.isEmpty()) {
+            QTRY_COMPARE(clients.count(), 2);
+            QCOMPARE(clients.last()->connectionSettings().serverAddress, server);
+            clients.last()->report(ConnectionState::Connecting);
+            clients.last()->report(ConnectionState::Connected);
+        }
+        QTest::qWait(3 * delay);
+        QCOMPARE(clients.count(), server.isEmpty() ? 1 : 2);
+        QCOMPARE(int(core->state()), state);
+        if (state == int(ConnectionState::Disconnected)) {
+            QVERIFY(!core->protectionOn());
+            QTRY_VERIFY(commands().contains(killSwitchDisable()));
+        }
+
+        // A later disconnect of the user's stays one.
+        core->disconnectFromVpn();
+        QTest::qWait(3 * delay);
+        QCOMPARE(core->state(), ConnectionState::Disconnected);
+        QCOMPARE(clients.count(), server.isEmpty() ? 1 : 2);
+    }
+
     void publicAddressFlow_data()
     {
         QTest::addColumn<bool>("connected");
