@@ -42,7 +42,9 @@ VpnCore::VpnCore(QObject* parent)
     // still runs: the later run would leave adapters on the tunnel's servers.
     dnsProcess.setOneRunAtATime(true);
     connect(&dnsProcess, &ServiceProcess::finished, this, &VpnCore::onDnsProcessFinished);
-    connect(&killSwitch, &KillSwitch::killSwitchFinished, this, &VpnCore::onKillSwitchFinished);
+    connect(&dnsProcess, &ServiceProcess::error, this, &VpnCore::onDnsProcessError);
+    connect(&killSwitch, &KillSwitch::applied, this, &VpnCore::onKillSwitchApplied);
+    connect(&killSwitch, &KillSwitch::failed, this, &VpnCore::onKillSwitchFailed);
 }
 
 VpnCore::~VpnCore()
@@ -95,9 +97,40 @@ void VpnCore::onByteCountChanged(quint64 received, quint64 sent)
     emit uploadedChanged(&uploaded);
 }
 
-void VpnCore::onDnsProcessFinished(int state)
+void VpnCore::startDnsRun(const QStringList& arguments)
 {
-    Q_UNUSED(state)
+    const bool restore = arguments.value(0) != QLatin1String("vpn");
+    // Recorded before the switch to the tunnel goes out, so that a crash meanwhile is repaired;
+    // forgotten only once the user's servers are back.
+    if (!restore)
+        statusSettings.setDnsActivated(true);
+    pendingDnsRestores.append(restore);
+    dnsProcess.start(QStringList{DnsManager::dnsProgramPath()} + arguments);
+}
+
+void VpnCore::onDnsProcessFinished(int exitCode)
+{
+    if (pendingDnsRestores.isEmpty())
+        return;
+    const bool restore = pendingDnsRestores.takeFirst();
+    if (!restore)
+        return;
+    if (exitCode != 0) {
+        qWarning().noquote() << objectName() + QStringLiteral(": The user's DNS servers could not be restored (exit code %1), the next start tries again").arg(exitCode);
+        return;
+    }
+    // A switch to the tunnel queued behind this run keeps the record.
+    if (!pendingDnsRestores.contains(false)) {
+        statusSettings.setDnsActivated(false);
+        forgetProtectionIfOff();
+    }
+}
+
+void VpnCore::onDnsProcessError(int error)
+{
+    Q_UNUSED(error)
+    if (!pendingDnsRestores.isEmpty())
+        pendingDnsRestores.removeFirst();
 }
 
 void VpnCore::onDnsServerAddressesPushed(const DnsSettings& m_dnsVpnSettingsIpv4, const DnsSettings& m_dnsVpnSettingsIpv6)
@@ -110,9 +143,27 @@ void VpnCore::onDnsServerAddressesPushed(const DnsSettings& m_dnsVpnSettingsIpv4
         qWarning().noquote() << objectName() + QStringLiteral(": Dropped pushed DNS servers that are no IP addresses");
 }
 
-void VpnCore::onKillSwitchFinished(bool ok)
+void VpnCore::onKillSwitchApplied(bool enabling)
 {
-    Q_UNUSED(ok)
+    if (enabling || killSwitch.isEnabled())
+        return;
+    statusSettings.setKillswitchActivated(false);
+    forgetProtectionIfOff();
+}
+
+void VpnCore::onKillSwitchFailed(bool enabling)
+{
+    if (!enabling) {
+        qWarning().noquote() << objectName() + QStringLiteral(": The block could not be lifted, the next start tries again");
+        return;
+    }
+    if (killSwitch.isEnabled())
+        return;
+    // Nothing blocks: the switch must not show protection that is not there.
+    statusSettings.setKillswitchActivated(false);
+    forgetProtectionIfOff();
+    vpnConnectionErrorText = tr("The kill switch could not be turned on: traffic outside the tunnel is not blocked. Reconnect to try again.");
+    emit vpnConnectionErrorTextChanged(vpnConnectionErrorText);
 }
 
 bool VpnCore::killSwitchUsable() const
@@ -377,8 +428,7 @@ void VpnCore::handleUp()
             ipv4 = DnsSettings(Environment::defaultDnsIpv4());
             ipv6 = DnsSettings(Environment::defaultDnsIpv6());
         }
-        statusSettings.setDnsActivated(true);
-        dnsProcess.start(QStringList{DnsManager::dnsProgramPath(), QStringLiteral("vpn")} + dnsManager.vpnDnsEntries(ipv4, ipv6));
+        startDnsRun(QStringList{QStringLiteral("vpn")} + dnsManager.vpnDnsEntries(ipv4, ipv6));
     }
     currentIpTimer.start(1000);
 }
@@ -440,14 +490,13 @@ void VpnCore::handleDown(const QString& reason, bool critical)
     }
 
     qInfo().noquote() << objectName() + QStringLiteral(": VPN connection is OFF");
-    statusSettings.setDnsActivated(false);
     if (dnsSwitchingEnabled) {
         // Without entries of its own (the tunnel's servers were on the adapters when this process
         // started) the dns program restores what its last switch saved.
         if (userDns.isEmpty())
-            dnsProcess.start({DnsManager::dnsProgramPath(), QStringLiteral("reset")});
+            startDnsRun({QStringLiteral("reset")});
         else
-            dnsProcess.start(QStringList{DnsManager::dnsProgramPath(), QStringLiteral("user")} + userDns);
+            startDnsRun(QStringList{QStringLiteral("user")} + userDns);
     }
 
     onRequestCurrentIpAddressFinished(*homeLocation);

@@ -103,9 +103,11 @@ public slots:
     void onApiRequestWireGuardAccountFinished(const WireGuardAccount& wireGuardAccount);
     void onAssignedInternalIp(const QString& ip);
     void onByteCountChanged(quint64 received, quint64 sent);
-    void onDnsProcessFinished(int state);
+    void onDnsProcessFinished(int exitCode);
+    void onDnsProcessError(int error);
     void onDnsServerAddressesPushed(const DnsSettings& m_dnsVpnSettingsIpv4, const DnsSettings& m_dnsVpnSettingsIpv6);
-    void onKillSwitchFinished(bool ok);
+    void onKillSwitchApplied(bool enabling);
+    void onKillSwitchFailed(bool enabling);
     void onLastPingRequestFinished(const QStringList& data);
     void onOnlineActivityTimerEvent();
     void onPortCheckerTimeout();
@@ -138,6 +140,10 @@ private:
     void updateOnlineTime();
     void startAutoConnection();
     void switchProtectionOff();
+    // The dns program's runs: to the tunnel's servers, or back to the user's ("user", "reset").
+    void startDnsRun(const QStringList& arguments);
+    // The store is emptied once nothing of ours is on any more, as a fresh installation has it.
+    void forgetProtectionIfOff();
     void reportConnectFailure(VpnError error, const QString& text, bool log);
     void connectLater();
     bool killSwitchUsable() const;
@@ -170,6 +176,8 @@ private:
     QTimer reconnectTimer;
     Servers servers;
     ServiceProcess dnsProcess;
+    // Whether each dns run sent and not yet ended restores the user's servers, in order.
+    QList<bool> pendingDnsRestores;
     GeneralSettings* settings;
     StatusSettings statusSettings;
     bool autoConnect = false;

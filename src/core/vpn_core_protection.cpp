@@ -10,8 +10,14 @@ void VpnCore::switchProtectionOff()
     keepProtection = false;
     if (!killSwitch.isEnabled())
         return;
-    statusSettings.setKillswitchActivated(false);
+    // The record goes once the program reports the block lifted.
     killSwitch.disable();
+}
+
+void VpnCore::forgetProtectionIfOff()
+{
+    if (!statusSettings.dnsActivated() && !statusSettings.killswitchActivated())
+        statusSettings.clear();
 }
 
 void VpnCore::disableKillSwitch()
@@ -29,14 +35,16 @@ void VpnCore::repairProtectionState()
         else
             qWarning().noquote() << objectName() + QStringLiteral(": DNS data file doesn't exist, resetting to default values");
         if (dnsSwitchingEnabled) {
-            statusSettings.setDnsActivated(false);
-            dnsProcess.start({DnsManager::dnsProgramPath(), QStringLiteral("reset")});
+            // Marked, so that the record is forgotten only when the reset has worked.
+            statusSettings.setDnsActivated(true);
+            startDnsRun({QStringLiteral("reset")});
         }
     }
+    // Each record goes when its repair has been carried out: a service that is missing now
+    // leaves it for the moment it appears, or for the next start.
     if (statusSettings.killswitchActivated()) {
         qWarning().noquote() << objectName() + QStringLiteral(": Detected wrong killswitch status");
-        statusSettings.setKillswitchActivated(false);
         killSwitch.disable();
     }
-    statusSettings.clear();
+    forgetProtectionIfOff();
 }

@@ -1,7 +1,6 @@
 #include "kill_switch.h"
 
 #include "base/dns_settings.h"
-
 #include "base/utils.h"
 
 #include <QDebug>
@@ -13,8 +12,8 @@ KillSwitch::KillSwitch(QObject* parent)
     setObjectName(QStringLiteral("KillSwitch"));
     // An enable still running when the disable comes must not have the last word.
     process.setOneRunAtATime(true);
-    connect(&process, &ServiceProcess::started, this, &KillSwitch::onKillSwitchProcessStarted);
     connect(&process, &ServiceProcess::finished, this, &KillSwitch::onKillSwitchProcessFinished);
+    connect(&process, &ServiceProcess::error, this, &KillSwitch::onKillSwitchProcessError);
 }
 
 QString KillSwitch::programPath()
@@ -32,9 +31,9 @@ bool KillSwitch::enable(const QString& vpnInternalIp, const QString& vpnPublicIp
     qInfo().noquote() << objectName()
             + QStringLiteral(": Activate protection, VPN internal IP '%1', VPN public IP: '%2', allow local devices: '%3'")
                   .arg(vpnInternalIp, vpnPublicIp, Utils::boolText(allowLocalDevices));
-    process.start({programPath(), QStringLiteral("enable"), QStringLiteral("all"), vpnPublicIp,
-                   allowLocalDevices ? QStringLiteral("local") : QString()});
     enabled = true;
+    start(true, {programPath(), QStringLiteral("enable"), QStringLiteral("all"), vpnPublicIp,
+                 allowLocalDevices ? QStringLiteral("local") : QString()});
     return true;
 }
 
@@ -42,15 +41,43 @@ void KillSwitch::disable()
 {
     qInfo().noquote() << objectName() + QStringLiteral(": Disable protection");
     enabled = false;
-    process.start({programPath(), QStringLiteral("disable"), QStringLiteral("all")});
+    start(false, {programPath(), QStringLiteral("disable"), QStringLiteral("all")});
 }
 
-// The exit code is passed on as the program gives it: non-zero reads as true.
+void KillSwitch::start(bool enabling, const QStringList& commandLine)
+{
+    pendingRuns.append(enabling);
+    process.start(commandLine);
+}
+
 void KillSwitch::onKillSwitchProcessFinished(int exitCode)
 {
-    emit killSwitchFinished(exitCode != 0);
+    if (pendingRuns.isEmpty())
+        return;
+    const bool enabling = pendingRuns.takeFirst();
+    if (exitCode == 0) {
+        emit applied(enabling);
+        return;
+    }
+    qWarning().noquote() << objectName()
+            + QStringLiteral(": The kill-switch program failed to %1 protection (exit code %2)")
+                  .arg(enabling ? QStringLiteral("activate") : QStringLiteral("disable"))
+                  .arg(exitCode);
+    if (enabling && pendingRuns.isEmpty())
+        enabled = false;
+    emit failed(enabling);
 }
 
-void KillSwitch::onKillSwitchProcessStarted()
+void KillSwitch::onKillSwitchProcessError(int error)
 {
+    if (pendingRuns.isEmpty())
+        return;
+    const bool enabling = pendingRuns.takeFirst();
+    // The service went away during the run: its outcome is unknown, so nothing is assumed.
+    if (error == ServiceProcess::serviceLost)
+        return;
+    qWarning().noquote() << objectName() + QStringLiteral(": The kill-switch program could not start (error %1)").arg(error);
+    if (enabling && pendingRuns.isEmpty())
+        enabled = false;
+    emit failed(enabling);
 }

@@ -2,6 +2,7 @@
 
 #include "service_process.h"
 
+#include <QList>
 #include <QObject>
 
 // Drives the kill-switch program, which blocks all traffic outside the tunnel.
@@ -15,19 +16,28 @@ public:
     // False when the address is refused and nothing was started.
     bool enable(const QString& vpnInternalIp, const QString& vpnPublicIp, bool allowLocalDevices);
     void disable();
+    // Protection asked for and not known to have failed.
     bool isEnabled() const { return enabled; }
+    // A run has not reported its end yet.
+    bool isBusy() const { return !pendingRuns.isEmpty(); }
 
 signals:
-    void killSwitchFinished(bool ok);
+    // A run ended: the firewall is now on (enabling) or off, as the program reports.
+    void applied(bool enabling);
+    // A run failed or could not start; what the firewall holds is what it held before.
+    void failed(bool enabling);
     void stateChanged(bool enabled);
 
 private slots:
     void onKillSwitchProcessFinished(int exitCode);
-    void onKillSwitchProcessStarted();
+    void onKillSwitchProcessError(int error);
 
 private:
     static QString programPath();
+    void start(bool enabling, const QStringList& commandLine);
 
     ServiceProcess process;
     bool enabled = false;
+    // What each run sent and not yet ended does, in order: runs follow one another.
+    QList<bool> pendingRuns;
 };

@@ -105,5 +105,6 @@ void ServiceProcess::onServiceLost()
         return;
     processState = 0;
     runPid = 0;
+    emit error(serviceLost);
     startNextWaiting();
 }

@@ -11,6 +11,8 @@ class ServiceProcess : public QObject
 public:
     // Reported through error() when a command line cannot be sent safely.
     static constexpr int invalidCommandLine = 87;
+    // Reported through error() for a run whose end the lost service can no longer report.
+    static constexpr int serviceLost = -1;
 
     ServiceProcess(const QString& name, QObject* parent = nullptr);
 

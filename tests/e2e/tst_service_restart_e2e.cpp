@@ -155,7 +155,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!killSwitchActive(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(userDnsEntries(), user, 10000);
         QTRY_VERIFY(!StatusSettings().killswitchActivated());
-        QVERIFY(!StatusSettings().dnsActivated());
+        QTRY_VERIFY(!StatusSettings().dnsActivated());
         QStringList arrived;
         for (const QString& command : journal().mid(before)) {
             if (expected.contains(command))

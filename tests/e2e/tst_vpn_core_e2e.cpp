@@ -62,8 +62,8 @@ class TestVpnCoreE2e : public QObject
         QVERIFY(waitForState(ConnectionState::Disconnected));
         QTRY_VERIFY_WITH_TIMEOUT(!killSwitchActive(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(userDnsEntries(), userEntries, 10000);
-        QVERIFY(!StatusSettings().killswitchActivated());
-        QVERIFY(!StatusSettings().dnsActivated());
+        QTRY_VERIFY(!StatusSettings().killswitchActivated());
+        QTRY_VERIFY(!StatusSettings().dnsActivated());
     }
 
 private slots:
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(core->state(), ConnectionState::Disconnected);
         QVERIFY(clients.isEmpty());
         QVERIFY(!killSwitchActive());
-        QVERIFY(!StatusSettings().dnsActivated());
+        QTRY_VERIFY(!StatusSettings().dnsActivated());
     }
 
     void cancelWhilePreparing()
@@ -235,7 +235,7 @@ private slots:
 
         core->disableKillSwitch();
         QTRY_VERIFY_WITH_TIMEOUT(!killSwitchActive(), 10000);
-        QVERIFY(!StatusSettings().killswitchActivated());
+        QTRY_VERIFY(!StatusSettings().killswitchActivated());
     }
 
     void anotherServerWhileConnected()
@@ -334,7 +334,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!killSwitchActive(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(userDnsEntries(), user, 10000);
         QVERIFY(!ethernetServers().contains(tunnelDns));
-        QVERIFY(statusStore().allKeys().isEmpty());
+        QTRY_VERIFY(statusStore().allKeys().isEmpty());
         QVERIFY(capture.messages(QtWarningMsg).contains(QStringLiteral("VpnCore: Detected wrong killswitch status")));
     }
 };

@@ -189,6 +189,8 @@ private slots:
         settings->setAllowAccessToLocalDevices(true);
         clients.clear();
         clientsSupportKillSwitch = true;
+        service.endAtOnce = QStringList{QStringLiteral("killswitch"), QStringLiteral("dns")};
+        service.failing.clear();
         forgetCommands();
         makeCore();
     }
@@ -304,8 +306,8 @@ private slots:
         QTRY_COMPARE(commands(), up + QStringList({killSwitchDisable(), dnsCommand(QStringLiteral("user"), user)}));
         QCOMPARE(core->state(), ConnectionState::Disconnected);
         QVERIFY(!core->protectionOn());
-        QVERIFY(!StatusSettings().killswitchActivated());
-        QVERIFY(!StatusSettings().dnsActivated());
+        QTRY_VERIFY(!StatusSettings().killswitchActivated());
+        QTRY_VERIFY(!StatusSettings().dnsActivated());
         QCOMPARE(events.count(), 0);
     }
 
@@ -352,7 +354,7 @@ private slots:
         QVERIFY(!core->protectionOn());
         QVERIFY(capture.messages(QtWarningMsg).contains(QStringLiteral("KillSwitch: Refused to activate protection, the VPN public IP is no IP address")));
         // Nothing recorded that the next start would have to undo.
-        QVERIFY(!StatusSettings().killswitchActivated());
+        QTRY_VERIFY(!StatusSettings().killswitchActivated());
     }
 
     void hostilePushedDnsIsDropped_data()
@@ -428,7 +430,7 @@ private slots:
         QTRY_COMPARE(commands().count(), 1);
         QVERIFY(commands().first().startsWith(QLatin1String("dns vpn")));
         QVERIFY(!core->protectionOn());
-        QVERIFY(!StatusSettings().killswitchActivated());
+        QTRY_VERIFY(!StatusSettings().killswitchActivated());
     }
 
     void reconnectsThreeTimesKeepingProtection()
@@ -469,7 +471,7 @@ private slots:
         core->disableKillSwitch();
         QTRY_COMPARE(commands().filter(QRegularExpression(QStringLiteral("^killswitch "))).last(), killSwitchDisable());
         QVERIFY(!core->protectionOn());
-        QVERIFY(!StatusSettings().killswitchActivated());
+        QTRY_VERIFY(!StatusSettings().killswitchActivated());
     }
 
     void endWithoutReconnection_data()
@@ -685,7 +687,51 @@ private slots:
         QTRY_COMPARE(commands(), expected);
         QCOMPARE(core->wrongDnsDetected(), dns);
         QCOMPARE(capture.messages(QtWarningMsg).contains(QStringLiteral("VpnCore: Detected wrong killswitch status")), killswitch);
-        QVERIFY(statusStore().allKeys().isEmpty());
+        QTRY_VERIFY(statusStore().allKeys().isEmpty());
+    }
+
+    // The records of a crashed session stay until the service has carried out their repair: a
+    // service that is missing, or slow, at the start must not make the next start forget them.
+    void repairIsForgottenOnlyWhenDone()
+    {
+        core.reset();
+        {
+            StatusSettings stored;
+            stored.setDnsActivated(true);
+            stored.setKillswitchActivated(true);
+        }
+        service.endAtOnce.clear();
+        makeCore();
+        core->repairProtectionState();
+        QTRY_COMPARE(commands(), QStringList({QStringLiteral("dns reset"), killSwitchDisable()}));
+        QTest::qWait(100);
+        QVERIFY(StatusSettings().dnsActivated());
+        QVERIFY(StatusSettings().killswitchActivated());
+        // A process quitting now leaves the records for the next start.
+        core.reset();
+        QVERIFY(StatusSettings().killswitchActivated());
+
+        makeCore();
+        core->repairProtectionState();
+        service.send(QStringLiteral("started:501,0,dns\n"));
+        service.send(QStringLiteral("finished:501,0,dns\n"));
+        QTRY_VERIFY(!StatusSettings().dnsActivated());
+        QVERIFY(StatusSettings().killswitchActivated());
+        service.send(QStringLiteral("started:502,0,killswitch\n"));
+        service.send(QStringLiteral("finished:502,0,killswitch\n"));
+        QTRY_VERIFY(statusStore().allKeys().isEmpty());
+    }
+
+    // A kill-switch program that fails leaves no protection claimed, and the user is told.
+    void failedKillSwitchIsNotShownAsProtection()
+    {
+        service.failing = QStringList{QStringLiteral("killswitch")};
+        QVERIFY(connectAndComeUp());
+        QTRY_VERIFY(!core->protectionOn());
+        QTRY_VERIFY(!StatusSettings().killswitchActivated());
+        QVERIFY(StatusSettings().dnsActivated());
+        QVERIFY(core->errorText().contains(QLatin1String("kill switch could not be turned on")));
+        QCOMPARE(core->state(), ConnectionState::Connected);
     }
 
     void repairFindsLeftoverTunnelDns()

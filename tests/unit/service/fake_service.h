@@ -49,6 +49,8 @@ public:
     // Programs whose runs are reported as started and ended at once, as the service does for
     // short programs.
     QStringList endAtOnce;
+    // Of those, programs whose runs end with a failure.
+    QStringList failing;
 
 private:
     void reportQuickRun(QWebSocket* client, const QString& command)
@@ -59,7 +61,7 @@ private:
             return;
         ++runs;
         client->sendTextMessage(QStringLiteral("started:%1,0,%2\n").arg(runs).arg(match.captured(1)));
-        client->sendTextMessage(QStringLiteral("finished:%1,0,%2\n").arg(runs).arg(match.captured(1)));
+        client->sendTextMessage(QStringLiteral("finished:%1,%2,%3\n").arg(runs).arg(failing.contains(match.captured(1)) ? 1 : 0).arg(match.captured(1)));
     }
 
     int runs = 1000;

@@ -152,7 +152,8 @@ private slots:
     void killSwitchCommandsAndResults()
     {
         KillSwitch killSwitch;
-        QSignalSpy result(&killSwitch, &KillSwitch::killSwitchFinished);
+        QSignalSpy applied(&killSwitch, &KillSwitch::applied);
+        QSignalSpy failed(&killSwitch, &KillSwitch::failed);
         MessageCapture capture;
         killSwitch.enable(QStringLiteral("10.8.0.6"), QStringLiteral("198.51.100.7"), true);
         QVERIFY(killSwitch.isEnabled());
@@ -178,9 +179,24 @@ private slots:
         deliver(QStringLiteral("finished:10,0,killswitch"));
         QTRY_COMPARE(service.received, commands);
         deliver(QStringLiteral("finished:9,0,dns"));
-        QCOMPARE(result.count(), 2);
-        QCOMPARE(result.at(0).first().toBool(), true);
-        QCOMPARE(result.at(1).first().toBool(), false);
+        // Each end tells what its own run did: the first enable failed, the second worked.
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().first().toBool(), true);
+        QCOMPARE(applied.count(), 1);
+        QCOMPARE(applied.first().first().toBool(), true);
+        QVERIFY(killSwitch.isBusy());
+        deliver(QStringLiteral("started:11,0,killswitch"));
+        deliver(QStringLiteral("finished:11,0,killswitch"));
+        QCOMPARE(applied.count(), 2);
+        QCOMPARE(applied.last().first().toBool(), false);
+        QVERIFY(!killSwitch.isBusy());
+
+        // A failed enable with nothing after it: no protection is claimed.
+        killSwitch.enable(QStringLiteral("10.8.0.6"), QStringLiteral("198.51.100.7"), true);
+        QTRY_COMPARE(service.received.size(), commands.size() + 1);
+        deliver(QStringLiteral("started:0,2,killswitch"));
+        QCOMPARE(failed.count(), 2);
+        QVERIFY(!killSwitch.isEnabled());
     }
 
     // A run whose end can no longer be reported (the service went away) holds up nothing; a
