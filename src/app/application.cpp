@@ -28,6 +28,9 @@
 
 namespace {
 
+// When quitting, the tunnel and then the protection runs get this long each.
+const int quitWaitMilliseconds = 5000;
+
 void logLine(const QObject* owner, QtMsgType type, const QString& text)
 {
     const QString line = owner->objectName() + QStringLiteral(": ") + text;
@@ -132,6 +135,7 @@ Application::~Application()
     update = nullptr;
     networkApi->stopRequests();
     waitForDisconnection();
+    vpnCore->shutDown(quitWaitMilliseconds);
     invokeQml("saveUnsavedData");
     serviceController->sendInitCommand();
     logLine(this, QtInfoMsg, QStringLiteral("Stopped"));
@@ -140,6 +144,10 @@ Application::~Application()
     const QList<QObject*> roots = engine.rootObjects();
     for (QObject* root : roots)
         delete root;
+    // Before the service channel, a child made earlier: whatever the controller still sends on
+    // its way out must reach the service.
+    delete vpnCore;
+    vpnCore = nullptr;
 }
 
 void Application::waitForDisconnection()
@@ -151,7 +159,7 @@ void Application::waitForDisconnection()
         window->hide();
     vpnCore->disconnectFromVpn();
     // The tunnel programs and the protection must be gone before the process is.
-    for (int i = 0; i < 50 && !vpnCore->isDisconnected(); ++i) {
+    for (int i = 0; i < quitWaitMilliseconds / 100 && !vpnCore->isDisconnected(); ++i) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(100);
     }

@@ -64,6 +64,10 @@ public:
     bool isActive() const;
     bool wrongDnsDetected() const { return wrongDns; }
     void leave();
+    // Quit: nothing new starts, a held block is lifted and the tunnel's DNS taken off, and the
+    // runs doing it go out and report back before the service channel closes (waits up to the
+    // time given). Call once the tunnel is down or given up on.
+    void shutDown(int timeoutMs);
     Server currentServer() const;
 
     SpeedInfo* downloadedInfo() { return &downloaded; }

@@ -1,9 +1,13 @@
 #include "vpn_core.h"
 
 #include "base/application_paths.h"
+#include "service/service_controller.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
 
 void VpnCore::switchProtectionOff()
 {
@@ -12,6 +16,34 @@ void VpnCore::switchProtectionOff()
         return;
     // The record goes once the program reports the block lifted.
     killSwitch.disable();
+}
+
+void VpnCore::shutDown(int timeoutMs)
+{
+    autoConnect = false;
+    reconnectTimer.stop();
+    currentIpTimer.stop();
+    reconnectPending = false;
+    switchProtectionOff();
+    // The tunnel's servers still on the adapters (the tunnel did not go down in time) go too.
+    if (dnsSwitchingEnabled && statusSettings.dnsActivated() && !pendingDnsRestores.contains(true)) {
+        if (userDns.isEmpty())
+            startDnsRun({QStringLiteral("reset")});
+        else
+            startDnsRun(QStringList{QStringLiteral("user")} + userDns);
+    }
+    // Without the service nothing can report back; the records stay for the next start.
+    const ServiceController* service = ServiceController::instance();
+    if (!service || !service->connectedToService())
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    while ((killSwitch.isBusy() || !pendingDnsRestores.isEmpty()) && waited.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+        QThread::msleep(10);
+    }
+    if (killSwitch.isBusy() || !pendingDnsRestores.isEmpty())
+        qWarning().noquote() << objectName() + QStringLiteral(": Quitting before the service reported back; the next start repairs what is left");
 }
 
 void VpnCore::forgetProtectionIfOff()

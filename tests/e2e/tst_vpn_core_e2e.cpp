@@ -238,6 +238,26 @@ private slots:
         QTRY_VERIFY(!StatusSettings().killswitchActivated());
     }
 
+    // The tunnel died, reconnection is off and the block is held: quitting lifts it, and what
+    // the controller sends on its way out reaches the service before the process is gone.
+    void quittingWithProtectionHeld()
+    {
+        core->setAutoReconnectionOnError(false);
+        const int earlier = events.started.value(QStringLiteral("openvpn")).size();
+        QVERIFY(connectTo(serverAddress()));
+        QTRY_VERIFY_WITH_TIMEOUT(killSwitchActive(), 10000);
+        QTRY_COMPARE(events.started.value(QStringLiteral("openvpn")).size(), earlier + 1);
+        killProgram(events.started.value(QStringLiteral("openvpn")).last());
+        QVERIFY(waitForState(ConnectionState::Disconnected, 10000));
+        QVERIFY(core->protectionOn());
+        QVERIFY(killSwitchActive());
+
+        core->shutDown(5000);
+        core.reset();
+        QVERIFY(!killSwitchActive());
+        QVERIFY(statusStore().allKeys().isEmpty());
+    }
+
     void anotherServerWhileConnected()
     {
         const QString second = testbed("VELMORA_TESTBED_SERVER2_IP");

@@ -17,6 +17,7 @@
 #include "vpn/vpn_client.h"
 
 #include <QFileInfo>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
@@ -732,6 +733,29 @@ private slots:
         QVERIFY(StatusSettings().dnsActivated());
         QVERIFY(core->errorText().contains(QLatin1String("kill switch could not be turned on")));
         QCOMPARE(core->state(), ConnectionState::Connected);
+    }
+
+    // Quitting with the block held after a failed tunnel: the block is lifted, and quitting waits
+    // until the service has reported it (and the dns run queued behind none) back.
+    void quitLiftsAHeldBlockAndWaitsForTheService()
+    {
+        core->setAutoReconnectionOnError(false);
+        FakeClient* client = connectAndComeUp();
+        QVERIFY(client);
+        client->crash();
+        QVERIFY(core->protectionOn());
+        settle();
+        service.endAtOnce.clear();
+        // The service answers a while after the command came.
+        QTimer::singleShot(300, this, [this] {
+            service.send(QStringLiteral("started:601,0,killswitch\n"));
+            service.send(QStringLiteral("finished:601,0,killswitch\n"));
+        });
+        core->shutDown(5000);
+        // Only an answer that came during the wait empties the store.
+        QVERIFY(commands().contains(killSwitchDisable()));
+        QVERIFY(statusStore().allKeys().isEmpty());
+        QVERIFY(!core->protectionOn());
     }
 
     void repairFindsLeftoverTunnelDns()
