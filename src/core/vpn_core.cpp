@@ -459,6 +459,14 @@ void VpnCore::handleDown(const QString& reason, bool critical)
 
     if (critical && reason == QLatin1String("FastDown")) {
         onRequestCurrentIpAddressFinished(*homeLocation);
+        // A reconnection that held the block ended before a tunnel was made: a stop of the
+        // user's lifts it; a search without an answer keeps it and says so.
+        if (stopRequested) {
+            switchProtectionOff();
+        } else if (killSwitch.isEnabled()) {
+            qWarning().noquote() << objectName() + QStringLiteral(": ") + tr("Kill switch event!");
+            emit killSwitchEventActivated();
+        }
         if (reconnectAfterDisconnect) {
             reconnectAfterDisconnect = false;
             connectLater();

@@ -515,6 +515,49 @@ private slots:
         QCOMPARE(events.count(), 0);
     }
 
+    // A reconnection that holds the block and searches a TCP port again: no port answering keeps
+    // the block and says so; the user's cancel lifts it.
+    void heldBlockThroughAPortSearch_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("no port answers") << false;
+        QTest::newRow("cancelled") << true;
+    }
+
+    void heldBlockThroughAPortSearch()
+    {
+        QFETCH(bool, cancel);
+        GeneralSettings* settings = GeneralSettings::instance();
+        settings->setNetworkProtocol(NetworkProtocol::OpenVpnTcp);
+        settings->setTcpPortIndex(0);
+        core->setAutoReconnectionOnError(true);
+        core->setPortSearchSeconds(1);
+        // Nothing listens there: every port is refused at once, on loopback.
+        const QString silent = QStringLiteral("127.0.3.9");
+        core->setVpnServerIp(silent, QStringLiteral("Loopback"));
+        FakeClient* client = nullptr;
+        core->onPortIsAvailable(443);
+        QCOMPARE(clients.count(), 1);
+        client = clients.last();
+        client->report(ConnectionState::Connecting);
+        emit client->assignedInternalIp(tunnelAddress);
+        client->report(ConnectionState::Connected);
+        QTRY_VERIFY(core->protectionOn());
+        QSignalSpy events(core.get(), &VpnCore::killSwitchEventActivated);
+
+        client->crash();
+        QTRY_COMPARE(core->state(), ConnectionState::Preparing);
+        QVERIFY(core->protectionOn());
+        if (cancel)
+            core->disconnectFromVpn();
+        QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Disconnected, 5000);
+        QCOMPARE(core->protectionOn(), !cancel);
+        QCOMPARE(events.count(), cancel ? 0 : 1);
+        if (cancel)
+            QTRY_VERIFY(commands().contains(QStringLiteral("killswitch disable all")));
+        settings->setNetworkProtocol(NetworkProtocol::OpenVpnUdp);
+    }
+
     void connectWhileATunnelIsMadeOrUpIsIgnored()
     {
         core->setVpnServerIp(serverAddress, QStringLiteral("Test"));
