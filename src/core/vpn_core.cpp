@@ -44,6 +44,8 @@ VpnCore::VpnCore(QObject* parent)
     connect(&dnsProcess, &ServiceProcess::finished, this, &VpnCore::onDnsProcessFinished);
     connect(&dnsProcess, &ServiceProcess::error, this, &VpnCore::onDnsProcessError);
     connect(&killSwitch, &KillSwitch::applied, this, &VpnCore::onKillSwitchApplied);
+    connect(settings, &GeneralSettings::killswitchEnabledChanged, this, &VpnCore::onKillSwitchSettingChanged);
+    connect(settings, &GeneralSettings::allowAccessToLocalDevicesChanged, this, &VpnCore::onKillSwitchSettingChanged);
     connect(&killSwitch, &KillSwitch::failed, this, &VpnCore::onKillSwitchFailed);
 }
 
@@ -149,6 +151,19 @@ void VpnCore::onKillSwitchApplied(bool enabling)
         return;
     statusSettings.setKillswitchActivated(false);
     forgetProtectionIfOff();
+}
+
+// The switch shows what the user chose: the block follows at once, not at the next connection.
+void VpnCore::onKillSwitchSettingChanged()
+{
+    if (!settings->killswitchEnabled()) {
+        switchProtectionOff();
+        return;
+    }
+    if (connectionState != ConnectionState::Connected || !vpnClient || !vpnClient->killSwitchSupported())
+        return;
+    if (killSwitch.enable(assignedInternalIp, serverIp, settings->allowAccessToLocalDevices()))
+        statusSettings.setKillswitchActivated(true);
 }
 
 void VpnCore::onKillSwitchFailed(bool enabling)

@@ -111,6 +111,7 @@ public slots:
     void onDnsProcessError(int error);
     void onDnsServerAddressesPushed(const DnsSettings& m_dnsVpnSettingsIpv4, const DnsSettings& m_dnsVpnSettingsIpv6);
     void onKillSwitchApplied(bool enabling);
+    void onKillSwitchSettingChanged();
     void onKillSwitchFailed(bool enabling);
     void onLastPingRequestFinished(const QStringList& data);
     void onOnlineActivityTimerEvent();

@@ -558,6 +558,25 @@ private slots:
         settings->setNetworkProtocol(NetworkProtocol::OpenVpnUdp);
     }
 
+    void killSwitchSettingAppliesWhileConnected()
+    {
+        GeneralSettings* settings = GeneralSettings::instance();
+        QVERIFY(connectAndComeUp());
+        forgetCommands();
+        settings->setKillswitchEnabled(false);
+        QVERIFY(!core->protectionOn());
+        QTRY_COMPARE(commands(), QStringList{killSwitchDisable()});
+        QTRY_VERIFY(!StatusSettings().killswitchActivated());
+
+        settings->setKillswitchEnabled(true);
+        QVERIFY(core->protectionOn());
+        QVERIFY(StatusSettings().killswitchActivated());
+        settings->setAllowAccessToLocalDevices(false);
+        QTRY_COMPARE(commands(), QStringList({killSwitchDisable(), killSwitchEnable(),
+                                              QStringLiteral("killswitch enable all %1").arg(serverAddress)}));
+        settings->setAllowAccessToLocalDevices(true);
+    }
+
     void connectWhileATunnelIsMadeOrUpIsIgnored()
     {
         core->setVpnServerIp(serverAddress, QStringLiteral("Test"));
