@@ -19,6 +19,19 @@ VpnClient::VpnClient(const QString& processName, quint16 requestedManagementPort
     transitionLineTimer.setSingleShot(true);
     transitionLineTimer.setInterval(20000);
     connect(&transitionLineTimer, &QTimer::timeout, this, &VpnClient::onTransitionLineTimerTimeout);
+    connect(&vpnProcess, &ServiceProcess::error, this, &VpnClient::onProgramNotStarted);
+}
+
+void VpnClient::onProgramNotStarted(int error)
+{
+    if (destroying || connectionState == ConnectionState::Disconnecting || connectionState == ConnectionState::Disconnected
+        || connectionState == ConnectionState::Error)
+        return;
+    qWarning().noquote() << objectName() + QStringLiteral(": The service did not start the tunnel program (error %1)").arg(error);
+    stopTransitionLineTimer();
+    configFile.reset();
+    lastError = tr("The tunnel program could not be started (error %1). Restart the application; if this happens again, reinstall it.").arg(error);
+    setState(ConnectionState::Error, lastError, false);
 }
 
 void VpnClient::setConnectionSettings(const VpnConnectionSettings& value)

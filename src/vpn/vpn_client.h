@@ -52,6 +52,8 @@ signals:
 
 protected slots:
     void onTransitionLineTimerTimeout();
+    // The service refused the tunnel program or could not run it: the attempt ends here.
+    void onProgramNotStarted(int error);
 
 protected:
     void setState(ConnectionState::Id id, const QString& text, bool critical);

@@ -19,6 +19,8 @@ public:
     using VpnClient::startCommunicationServer;
     void setWatchdogInterval(int milliseconds) { transitionLineTimer.setInterval(milliseconds); }
     int watchdogInterval() const { return transitionLineTimer.interval(); }
+    // The start command went out.
+    void startRun() { vpnProcess.startCommand(QStringLiteral("start: \"openvpn\"")); }
 };
 
 VpnConnectionSettings settingsFor(NetworkProtocol::Value protocol)
@@ -207,6 +209,20 @@ private slots:
         QVERIFY(VpnClient::isUsableServerAddress(QStringLiteral("fd00::2")));
         QVERIFY(VpnClient::isUsableServerAddress(QStringLiteral("nl-ams-01.vpn.example")));
         QVERIFY(!VpnClient::isUsableServerAddress(QStringLiteral("-bad.example")));
+    }
+
+    // A start the service refuses ends the attempt with a text, instead of Connecting for ever.
+    void refusedStartEndsTheAttempt()
+    {
+        ManagedOpenVpnClient client;
+        client.setConnectionSettings(settingsFor(NetworkProtocol::OpenVpnUdp));
+        client.setState(ConnectionState::Connecting, QString(), false);
+        client.startRun();
+        QSignalSpy states(&client, &VpnClient::connectionStateChanged);
+        emit controller.processOutput(QStringLiteral("started:0,5,openvpn"));
+        QCOMPARE(client.state(), ConnectionState::Error);
+        QCOMPARE(states.count(), 1);
+        QVERIFY(states.first().at(3).toString().contains(QLatin1String("could not be started (error 5)")));
     }
 
     void missingProgramEndsTheAttempt()
