@@ -173,14 +173,26 @@ void VpnCore::setSearchModeForCountry(const QString& contryCode)
 
 void VpnCore::onLastPingRequestFinished(const QStringList& data)
 {
+    // "<address>:<ms>" in the order the probes ended: a probe that failed at once comes first,
+    // so the nearest is the lowest time, and a failed one (recorded far above) only if all failed.
+    Server nearest;
+    uint nearestTime = 0;
     for (const QString& entry : data) {
-        const QString address = entry.section(QLatin1Char(':'), 0, 0);
+        const int colon = entry.lastIndexOf(QLatin1Char(':'));
+        bool valid = false;
+        const uint time = entry.mid(colon + 1).toUInt(&valid);
+        const QString address = entry.left(colon);
         const Server server = serverByIp(servers, address);
-        if (server.ip.isEmpty() || server.ip != address)
+        if (!valid || colon <= 0 || server.ip.isEmpty() || server.ip != address)
             continue;
-        qInfo().noquote() << objectName() + QStringLiteral(": From ping, selected %1").arg(locationText(displayName(server), server.ip));
-        setVpnServerIp(server.ip, displayName(server), server.countryCode);
-        break;
+        if (nearest.ip.isEmpty() || time < nearestTime) {
+            nearest = server;
+            nearestTime = time;
+        }
+    }
+    if (!nearest.ip.isEmpty()) {
+        qInfo().noquote() << objectName() + QStringLiteral(": From ping, selected %1").arg(locationText(displayName(nearest), nearest.ip));
+        setVpnServerIp(nearest.ip, displayName(nearest), nearest.countryCode);
     }
     if (QObject* ping = sender())
         ping->deleteLater();

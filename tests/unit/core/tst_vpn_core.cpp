@@ -642,6 +642,37 @@ private slots:
         QCOMPARE(clients.count(), server.isEmpty() ? 1 : 2);
     }
 
+    // The probes of a country's servers, in the order they ended.
+    void nearestServerOfTheProbes_data()
+    {
+        QTest::addColumn<QStringList>("probes");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("a failed probe ended first") << QStringList{QStringLiteral("203.0.113.1:100000"), QStringLiteral("203.0.113.2:35"),
+                                                                   QStringLiteral("203.0.113.3:20")}
+                                                    << "203.0.113.3";
+        QTest::newRow("all failed") << QStringList{QStringLiteral("203.0.113.2:100000"), QStringLiteral("203.0.113.1:100000")} << "203.0.113.2";
+        QTest::newRow("unknown and garbled entries") << QStringList{QStringLiteral("192.0.2.1:5"), QStringLiteral("203.0.113.1:x"),
+                                                                    QStringLiteral("203.0.113.2:40")}
+                                                     << "203.0.113.2";
+    }
+
+    void nearestServerOfTheProbes()
+    {
+        QFETCH(QStringList, probes);
+        QFETCH(QString, chosen);
+        Servers servers;
+        for (int i = 1; i <= 3; ++i) {
+            Server server;
+            server.ip = QStringLiteral("203.0.113.%1").arg(i);
+            server.countryCode = QStringLiteral("NL");
+            server.name = QStringLiteral("nl%1").arg(i);
+            servers.append(server);
+        }
+        core->onRequestServerListFinished(servers);
+        core->onLastPingRequestFinished(probes);
+        QCOMPARE(core->currentServer().ip, chosen);
+    }
+
     void publicAddressFlow_data()
     {
         QTest::addColumn<bool>("connected");
