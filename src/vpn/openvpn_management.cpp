@@ -82,7 +82,7 @@ void OpenVpnClient::failAuthentication()
 
 void OpenVpnClient::send(const QByteArray& command, const QString& logText)
 {
-    tcpServer.write(command.constData());
+    tcpServer.write(command);
     qInfo().noquote() << objectName() + QStringLiteral(": ") + managementLogPrefix + logText;
 }
 
@@ -115,12 +115,17 @@ void OpenVpnClient::processManagementLine(const QString& line)
             qWarning().noquote() << objectName() + QStringLiteral(": Can't detect '%1'").arg(QLatin1String(greeting));
         }
     } else if (line.startsWith(QLatin1String(">PASSWORD:Need 'Auth' username/password"))) {
-        // A management command ends at the line break: one inside a credential would start another.
-        if (!Utils::hasLineBreak(settings.userName) && !Utils::hasLineBreak(settings.password)) {
+        // A management command ends at the line break: one inside a credential would start another,
+        // and a NUL would cut it short.
+        const auto unusable = [](const QString& text) { return Utils::hasLineBreak(text) || text.contains(QChar(0)); };
+        if (!unusable(settings.userName) && !unusable(settings.password)) {
             send(QStringLiteral("username 'Auth' %1\n").arg(quotedArgument(settings.userName)).toUtf8(), QStringLiteral("Sent username: ") + settings.userName);
         } else {
-            qCritical().noquote() << objectName() + QStringLiteral(": The username or password holds a line break, not sent");
+            qCritical().noquote() << objectName() + QStringLiteral(": The username or password holds a line break or a NUL, not sent");
             failAuthentication();
+            // OpenVPN would wait at its prompt for ever.
+            stopRequested = true;
+            sendTerminateSignal();
         }
     } else if (line.startsWith(QLatin1String("SUCCESS: 'Auth' username entered"))) {
         send(QStringLiteral("password 'Auth' %1\n").arg(quotedArgument(settings.password)).toUtf8(), QStringLiteral("Sent password: ***"));

@@ -57,7 +57,7 @@ QString TcpServer::readLine()
     return QString::fromUtf8(socket->readLine());
 }
 
-qint64 TcpServer::write(const char* data)
+qint64 TcpServer::write(const QByteArray& data)
 {
     if (!isOpen())
         return 0;

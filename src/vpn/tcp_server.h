@@ -23,7 +23,7 @@ public:
     bool canReadLine() const;
     // One line including its "\n", or what is there when no whole line has arrived yet.
     QString readLine();
-    qint64 write(const char* data);
+    qint64 write(const QByteArray& data);
     // A disconnect while closing is expected and only logged as such.
     void setClosing(bool closing);
 

@@ -298,10 +298,16 @@ private slots:
         QTest::addColumn<QString>("userName");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QByteArray>("said");
+        // What the client sends: nothing when OpenVPN ends by itself, else only its own stop.
+        QTest::addColumn<QByteArray>("sent");
         const QByteArray asked(">PASSWORD:Need 'Auth' username/password\r\n");
-        QTest::newRow("turned down by the server") << "alice" << "secret" << QByteArray(">PASSWORD:Verification Failed: 'Auth'\r\n>STATE:1,EXITING,auth-failure,,,,,\r\n");
-        QTest::newRow("line break in the password") << "alice" << "secret\nsignal SIGTERM" << asked;
-        QTest::newRow("carriage return in the user name") << "alice\rsignal SIGTERM" << "secret" << asked;
+        const QByteArray stop("signal SIGTERM\r\n");
+        QTest::newRow("turned down by the server") << "alice" << "secret"
+                                                   << QByteArray(">PASSWORD:Verification Failed: 'Auth'\r\n>STATE:1,EXITING,auth-failure,,,,,\r\n")
+                                                   << QByteArray();
+        QTest::newRow("line break in the password") << "alice" << "secret\nsignal SIGHUP" << asked << stop;
+        QTest::newRow("carriage return in the user name") << "alice\rsignal SIGHUP" << "secret" << asked << stop;
+        QTest::newRow("NUL in the password") << "alice" << QString(QStringLiteral("sec")) + QChar(0) + QStringLiteral("ret") << asked << stop;
     }
 
     void rejectedCredentials()
@@ -309,6 +315,7 @@ private slots:
         QFETCH(QString, userName);
         QFETCH(QString, password);
         QFETCH(QByteArray, said);
+        QFETCH(QByteArray, sent);
         Conversation openvpn;
         VpnConnectionSettings settings = settingsFor(NetworkProtocol::OpenVpnTcp);
         settings.userName = userName;
@@ -323,8 +330,10 @@ private slots:
         QCOMPARE(state.first().at(1).toString(), QStringLiteral("Error: Wrong Username/Password"));
         QCOMPARE(state.first().at(2).toBool(), true);
         QVERIFY(!openvpn.client.connectionSettings().reconnectOnError);
-        QVERIFY(!openvpn.received.contains("username"));
-        QVERIFY(!openvpn.received.contains("SIGTERM"));
+        if (!sent.isEmpty())
+            QTRY_COMPARE(openvpn.received, sent);
+        QTest::qWait(50);
+        QCOMPARE(openvpn.received, sent);
     }
 
     void watchdogEndsAWaitingAttempt()
