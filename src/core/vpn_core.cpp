@@ -195,6 +195,9 @@ void VpnCore::reportConnectFailure(VpnError error, const QString& text, bool log
     // An automatic reconnection that cannot start leaves nothing to wait for.
     if (connectionState == ConnectionState::Reconnecting) {
         connectionState = ConnectionState::Disconnected;
+        // The headline too, or it keeps saying "Reconnecting...".
+        currentIpInfoText = connectionStateText(connectionState);
+        emit currentIpInfoTextChanged(currentIpInfoText);
         emit connectionStateChanged(connectionState);
     }
     // Protection kept for a reconnection that cannot start now: the traffic stays blocked.

@@ -577,6 +577,19 @@ private slots:
         settings->setAllowAccessToLocalDevices(true);
     }
 
+    // A reconnection that cannot start (the password went meanwhile) ends with the headline too.
+    void reconnectionThatCannotStart()
+    {
+        core->setAutoReconnectionOnError(true);
+        QVERIFY(connectAndComeUp());
+        clients.last()->crash();
+        QCOMPARE(core->ipInfoText(), connectionStateText(ConnectionState::Reconnecting));
+        GeneralSettings::instance()->setPassword(QString());
+        QTRY_COMPARE(core->state(), ConnectionState::Disconnected);
+        QCOMPARE(core->ipInfoText(), connectionStateText(ConnectionState::Disconnected));
+        QCOMPARE(clients.count(), 1);
+    }
+
     void connectWhileATunnelIsMadeOrUpIsIgnored()
     {
         core->setVpnServerIp(serverAddress, QStringLiteral("Test"));
