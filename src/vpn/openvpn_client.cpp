@@ -164,7 +164,8 @@ bool OpenVpnClient::disconnectFromServer()
     stopTransitionLineTimer();
     stopRequested = true;
     const int processState = vpnProcess.state();
-    if ((processState == 1 || processState == 2) && isExecutableRunning() && !sendTerminateSignal())
+    // The service's reports tell whether the run is alive; no process list is asked.
+    if ((processState == 1 || processState == 2) && !sendTerminateSignal())
         killProcess();
     if (settings.protocol == NetworkProtocol::Stealth)
         stunnel->stop();
@@ -176,7 +177,7 @@ bool OpenVpnClient::disconnectFromServer()
 
 void OpenVpnClient::openVpnStateSigTermHandlerTimerEvent()
 {
-    const bool running = isExecutableRunning();
+    const bool running = vpnProcess.state() != 0;
     qInfo().noquote() << objectName() + QStringLiteral(": Timeout while waiting for notification from openvpn process..");
     qInfo().noquote() << objectName() + QStringLiteral(": Checking if openvpn process is running: %1").arg(Utils::boolText(running));
     if (running)
