@@ -110,6 +110,16 @@ void VpnCore::startDnsRun(const QStringList& arguments)
     dnsProcess.start(QStringList{DnsManager::dnsProgramPath()} + arguments);
 }
 
+void VpnCore::restoreUserDns()
+{
+    // Without entries of its own (the tunnel's servers were on the adapters when this process
+    // started) the dns program restores what its last switch saved.
+    if (userDns.isEmpty())
+        startDnsRun({QStringLiteral("reset")});
+    else
+        startDnsRun(QStringList{QStringLiteral("user")} + userDns);
+}
+
 void VpnCore::onDnsProcessFinished(int exitCode)
 {
     if (pendingDnsRestores.isEmpty())
@@ -516,14 +526,8 @@ void VpnCore::handleDown(const QString& reason, bool critical)
     }
 
     qInfo().noquote() << objectName() + QStringLiteral(": VPN connection is OFF");
-    if (dnsSwitchingEnabled) {
-        // Without entries of its own (the tunnel's servers were on the adapters when this process
-        // started) the dns program restores what its last switch saved.
-        if (userDns.isEmpty())
-            startDnsRun({QStringLiteral("reset")});
-        else
-            startDnsRun(QStringList{QStringLiteral("user")} + userDns);
-    }
+    if (dnsSwitchingEnabled)
+        restoreUserDns();
 
     onRequestCurrentIpAddressFinished(*homeLocation);
 

@@ -147,6 +147,7 @@ private:
     void switchProtectionOff();
     // The dns program's runs: to the tunnel's servers, or back to the user's ("user", "reset").
     void startDnsRun(const QStringList& arguments);
+    void restoreUserDns();
     // The store is emptied once nothing of ours is on any more, as a fresh installation has it.
     void forgetProtectionIfOff();
     void reportConnectFailure(VpnError error, const QString& text, bool log);

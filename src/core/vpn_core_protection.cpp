@@ -26,12 +26,8 @@ void VpnCore::shutDown(int timeoutMs)
     reconnectPending = false;
     switchProtectionOff();
     // The tunnel's servers still on the adapters (the tunnel did not go down in time) go too.
-    if (dnsSwitchingEnabled && statusSettings.dnsActivated() && !pendingDnsRestores.contains(true)) {
-        if (userDns.isEmpty())
-            startDnsRun({QStringLiteral("reset")});
-        else
-            startDnsRun(QStringList{QStringLiteral("user")} + userDns);
-    }
+    if (dnsSwitchingEnabled && statusSettings.dnsActivated() && !pendingDnsRestores.contains(true))
+        restoreUserDns();
     // Without the service nothing can report back; the records stay for the next start.
     const ServiceController* service = ServiceController::instance();
     if (!service || !service->connectedToService())
