@@ -15,6 +15,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -173,6 +174,9 @@ private:
     Location* currentLocation;
     QString currentIpInfoText;
     QString searchCountry;
+    // The probes of the latest country search; an older search, or one a later choice of the
+    // user's replaced, chooses nothing.
+    QPointer<QObject> countrySearch;
     QString vpnOnlineTime = QStringLiteral("00:00:00");
     QString assignedInternalIp;
     QString serverIp;

@@ -115,6 +115,8 @@ void VpnCore::setVpnServerIp(const QString& ip, const QString& locationName, con
     }
     qInfo().noquote() << objectName() + QStringLiteral(": Set %1").arg(locationText(locationName, ip));
     serverIp = ip;
+    countrySearch.clear();
+    searchCountry.clear();
     settings->saveCurrentServerId(nameByIp(servers, country.isEmpty() ? ip : country));
 
     if (autoConnect) {
@@ -161,6 +163,7 @@ void VpnCore::setSearchModeForCountry(const QString& contryCode)
         return;
     }
     auto* ping = new MultiPing(this);
+    countrySearch = ping;
     connect(ping, &MultiPing::lastRequestFinished, this, &VpnCore::onLastPingRequestFinished);
     const QStringList addresses = ipList(matching);
     if (addresses.isEmpty()) {
@@ -173,6 +176,12 @@ void VpnCore::setSearchModeForCountry(const QString& contryCode)
 
 void VpnCore::onLastPingRequestFinished(const QStringList& data)
 {
+    QObject* ping = sender();
+    if (ping && ping != countrySearch) {
+        qInfo().noquote() << objectName() + QStringLiteral(": Ignored the probes of a country search that was replaced");
+        ping->deleteLater();
+        return;
+    }
     // "<address>:<ms>" in the order the probes ended: a probe that failed at once comes first,
     // so the nearest is the lowest time, and a failed one (recorded far above) only if all failed.
     Server nearest;

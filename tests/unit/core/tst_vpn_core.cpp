@@ -9,6 +9,7 @@
 #include "adapters/protocol_support.h"
 #include "base/env.h"
 #include "core/vpn_core.h"
+#include "locations/multi_ping.h"
 #include "platform/registry.h"
 #include "service/service_controller.h"
 #include "service/service_process.h"
@@ -684,6 +685,27 @@ private slots:
         core->onRequestServerListFinished(servers);
         core->onLastPingRequestFinished(probes);
         QCOMPARE(core->currentServer().ip, chosen);
+    }
+
+    // Probes of a country search end after the user chose a server: they choose nothing.
+    void replacedCountrySearchChoosesNothing()
+    {
+        Servers servers;
+        for (const QString& entry : {QStringLiteral("127.0.4.1 NL"), QStringLiteral("127.0.4.2 NL"), QStringLiteral("127.0.4.3 DE")}) {
+            Server server;
+            server.ip = entry.section(QLatin1Char(' '), 0, 0);
+            server.countryCode = entry.section(QLatin1Char(' '), 1, 1);
+            server.name = server.ip;
+            servers.append(server);
+        }
+        core->onRequestServerListFinished(servers);
+        core->setSearchModeForCountry(QStringLiteral("NL"));
+        MultiPing* search = core->findChild<MultiPing*>();
+        QVERIFY(search);
+        core->setVpnServerIp(QStringLiteral("127.0.4.3"), QStringLiteral("Chosen"), QStringLiteral("DE"));
+        emit search->lastRequestFinished({QStringLiteral("127.0.4.1:5"), QStringLiteral("127.0.4.2:9")});
+        QTest::qWait(200);
+        QCOMPARE(core->currentServer().ip, QStringLiteral("127.0.4.3"));
     }
 
     void publicAddressFlow_data()
