@@ -72,7 +72,7 @@ class TestDnsE2e : public QObject
             return false;
         QElapsedTimer waited;
         waited.start();
-        while (dnsProgram && dnsRuns() == runs && waited.elapsed() < 10000)
+        while (dnsProgram && dnsRuns() == runs && waited.elapsed() < dnsSwitchTimeout)
             QTest::qWait(20);
         return !dnsProgram || dnsRuns() > runs;
     }
@@ -146,8 +146,8 @@ private slots:
 
         fixture.core->disconnectFromVpn();
         QVERIFY(fixture.waitForState(ConnectionState::Disconnected));
-        QTRY_COMPARE_WITH_TIMEOUT(userDnsEntries(), user, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(ResolverConfig::servers(), QStringList{homeResolver()}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(userDnsEntries(), user, dnsSwitchTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(ResolverConfig::servers(), QStringList{homeResolver()}, dnsSwitchTimeout);
         const QString after = resolvedFreshName();
         QVERIFY(!after.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(clientQueries(after), atHome, logWait);

@@ -113,13 +113,13 @@ private slots:
         QVERIFY(!sent.isEmpty());
         QCOMPARE(journal().mid(before, sent.size()), sent);
         QTRY_VERIFY_WITH_TIMEOUT(killSwitchActive(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(ethernetServers().contains(tunnelDns), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ethernetServers().contains(tunnelDns), dnsSwitchTimeout);
         QCOMPARE(rawJournal().count(QStringLiteral("init: connection")), 1);
 
         fixture.core->disconnectFromVpn();
         QVERIFY(fixture.waitForState(ConnectionState::Disconnected));
         QTRY_VERIFY_WITH_TIMEOUT(!killSwitchActive(), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(userDnsEntries(), user, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(userDnsEntries(), user, dnsSwitchTimeout);
     }
 
     // The tunnel does not depend on the service: it stays up, and a disconnect while the service
@@ -129,7 +129,7 @@ private slots:
         const QStringList user = userDnsEntries();
         QVERIFY(fixture.connectTo(serverAddress()));
         QTRY_VERIFY_WITH_TIMEOUT(killSwitchActive(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(ethernetServers().contains(tunnelDns), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ethernetServers().contains(tunnelDns), dnsSwitchTimeout);
         const QList<qint64> tunnels = fixture.events.started.value(QStringLiteral("openvpn"));
         QVERIFY(!tunnels.isEmpty());
         const qint64 tunnel = tunnels.last();
@@ -153,7 +153,7 @@ private slots:
 
         startService();
         QTRY_VERIFY_WITH_TIMEOUT(!killSwitchActive(), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(userDnsEntries(), user, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(userDnsEntries(), user, dnsSwitchTimeout);
         QTRY_VERIFY(!StatusSettings().killswitchActivated());
         QTRY_VERIFY(!StatusSettings().dnsActivated());
         QStringList arrived;

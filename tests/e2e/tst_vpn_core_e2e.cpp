@@ -61,7 +61,7 @@ class TestVpnCoreE2e : public QObject
         core->disconnectFromVpn();
         QVERIFY(waitForState(ConnectionState::Disconnected));
         QTRY_VERIFY_WITH_TIMEOUT(!killSwitchActive(), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(userDnsEntries(), userEntries, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(userDnsEntries(), userEntries, dnsSwitchTimeout);
         QTRY_VERIFY(!StatusSettings().killswitchActivated());
         QTRY_VERIFY(!StatusSettings().dnsActivated());
     }
@@ -114,7 +114,7 @@ private slots:
         QStringList up;
         if (protects) {
             QTRY_VERIFY_WITH_TIMEOUT(killSwitchActive(), 10000);
-            QTRY_VERIFY_WITH_TIMEOUT(ethernetServers().contains(tunnelDns), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(ethernetServers().contains(tunnelDns), dnsSwitchTimeout);
             up = protectionCommands().mid(before);
             QCOMPARE(up.size(), 2);
             QCOMPARE(up.at(0), QStringLiteral("killswitch enable all %1 local").arg(serverAddress()));
@@ -352,7 +352,7 @@ private slots:
         core->repairProtectionState();
         QVERIFY(core->wrongDnsDetected());
         QTRY_VERIFY_WITH_TIMEOUT(!killSwitchActive(), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(userDnsEntries(), user, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(userDnsEntries(), user, dnsSwitchTimeout);
         QVERIFY(!ethernetServers().contains(tunnelDns));
         QTRY_VERIFY(statusStore().allKeys().isEmpty());
         QVERIFY(capture.messages(QtWarningMsg).contains(QStringLiteral("VpnCore: Detected wrong killswitch status")));

@@ -25,6 +25,9 @@ class VpnClient;
 namespace E2e {
 
 const int tunnelTimeout = 60000;
+// A dns run rewrites every adapter through netsh, one process per change: slow with the
+// sanitizers on a loaded machine.
+const int dnsSwitchTimeout = 30000;
 const QString tunnelDns = QStringLiteral("172.16.0.1");
 
 QString testbed(const char* name);
