@@ -55,17 +55,12 @@ void KillSwitch::onKillSwitchProcessFinished(int exitCode)
     if (pendingRuns.isEmpty())
         return;
     const bool enabling = pendingRuns.takeFirst();
-    if (exitCode == 0) {
+    if (exitCode == 0)
         emit applied(enabling);
-        return;
-    }
-    qWarning().noquote() << objectName()
-            + QStringLiteral(": The kill-switch program failed to %1 protection (exit code %2)")
-                  .arg(enabling ? QStringLiteral("activate") : QStringLiteral("disable"))
-                  .arg(exitCode);
-    if (enabling && pendingRuns.isEmpty())
-        enabled = false;
-    emit failed(enabling);
+    else
+        reportFailure(enabling, QStringLiteral("The kill-switch program failed to %1 protection (exit code %2)")
+                                    .arg(enabling ? QStringLiteral("activate") : QStringLiteral("disable"))
+                                    .arg(exitCode));
 }
 
 void KillSwitch::onKillSwitchProcessError(int error)
@@ -74,9 +69,13 @@ void KillSwitch::onKillSwitchProcessError(int error)
         return;
     const bool enabling = pendingRuns.takeFirst();
     // The service went away during the run: its outcome is unknown, so nothing is assumed.
-    if (error == ServiceProcess::serviceLost)
-        return;
-    qWarning().noquote() << objectName() + QStringLiteral(": The kill-switch program could not start (error %1)").arg(error);
+    if (error != ServiceProcess::serviceLost)
+        reportFailure(enabling, QStringLiteral("The kill-switch program could not start (error %1)").arg(error));
+}
+
+void KillSwitch::reportFailure(bool enabling, const QString& text)
+{
+    qWarning().noquote() << objectName() + QStringLiteral(": ") + text;
     if (enabling && pendingRuns.isEmpty())
         enabled = false;
     emit failed(enabling);

@@ -35,6 +35,7 @@ private slots:
 private:
     static QString programPath();
     void start(bool enabling, const QStringList& commandLine);
+    void reportFailure(bool enabling, const QString& text);
 
     ServiceProcess process;
     bool enabled = false;
