@@ -23,7 +23,6 @@
 #include <QLocale>
 #include <QQmlContext>
 #include <QSysInfo>
-#include <QThread>
 #include <QWindow>
 
 namespace {
@@ -134,8 +133,12 @@ Application::~Application()
     delete update;
     update = nullptr;
     networkApi->stopRequests();
-    waitForDisconnection();
-    vpnCore->shutDown(quitWaitMilliseconds);
+    if (vpnCore->isActive()) {
+        logLine(this, QtInfoMsg, QStringLiteral("Waiting for a disconnection.."));
+        if (QWindow* window = mainWindow())
+            window->hide();
+    }
+    vpnCore->quit(quitWaitMilliseconds);
     invokeQml("saveUnsavedData");
     serviceController->sendInitCommand();
     logLine(this, QtInfoMsg, QStringLiteral("Stopped"));
@@ -148,21 +151,6 @@ Application::~Application()
     // its way out must reach the service.
     delete vpnCore;
     vpnCore = nullptr;
-}
-
-void Application::waitForDisconnection()
-{
-    if (!vpnCore || !vpnCore->isActive())
-        return;
-    logLine(this, QtInfoMsg, QStringLiteral("Waiting for a disconnection.."));
-    if (QWindow* window = mainWindow())
-        window->hide();
-    vpnCore->disconnectFromVpn();
-    // The tunnel programs and the protection must be gone before the process is.
-    for (int i = 0; i < quitWaitMilliseconds / 100 && !vpnCore->isDisconnected(); ++i) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(100);
-    }
 }
 
 void Application::logBanner() const

@@ -96,7 +96,6 @@ private:
     void raiseMainWindow();
     QWindow* mainWindow() const;
     void invokeQml(const char* function);
-    void waitForDisconnection();
 
     QApplication& app;
     Account userAccount;

@@ -159,6 +159,7 @@ void VpnCore::onKillSwitchApplied(bool enabling)
 {
     if (enabling || killSwitch.isEnabled())
         return;
+    endKillSwitchEvent();
     statusSettings.setKillswitchActivated(false);
     forgetProtectionIfOff();
 }
@@ -179,7 +180,13 @@ void VpnCore::onKillSwitchSettingChanged()
 void VpnCore::onKillSwitchFailed(bool enabling)
 {
     if (!enabling) {
-        qWarning().noquote() << objectName() + QStringLiteral(": The block could not be lifted, the next start tries again");
+        // Still blocked: the user is told, and answering the event tries again.
+        if (!killSwitch.isEnabled())
+            return;
+        qWarning().noquote() << objectName() + QStringLiteral(": The block could not be lifted");
+        vpnConnectionErrorText = tr("The kill switch could not be turned off: traffic is still blocked. Turn it off again; if that fails, restart the application.");
+        emit vpnConnectionErrorTextChanged(vpnConnectionErrorText);
+        showKillSwitchEvent();
         return;
     }
     if (killSwitch.isEnabled())
@@ -213,7 +220,7 @@ void VpnCore::reportConnectFailure(VpnError error, const QString& text, bool log
     // Protection kept for a reconnection that cannot start now: the traffic stays blocked.
     if (keepProtection && killSwitch.isEnabled()) {
         keepProtection = false;
-        emit killSwitchEventActivated();
+        showKillSwitchEvent();
     }
 }
 
@@ -267,8 +274,9 @@ void VpnCore::connectToVpn()
                   .arg(serverIp, settings->portText(), networkProtocolName(protocol, false),
                        Utils::boolText(autoReconnectionOnError), Utils::boolText(killSwitchUsable()));
 
-    // Adapters still on the tunnel's servers would hand those in as the user's own.
-    if (dnsManager.isTunnelDnsActive())
+    // Adapters still on the tunnel's servers (or about to be switched back) would hand those in
+    // as the user's own.
+    if (dnsManager.isTunnelDnsActive() || statusSettings.dnsActivated() || !pendingDnsRestores.isEmpty())
         qWarning().noquote() << objectName() + QStringLiteral(": Tunnel DNS still set, keeping the user DNS entries held");
     else
         userDns = dnsManager.userDnsEntries();
@@ -433,6 +441,7 @@ void VpnCore::onVpnConnectionStateChanged(ConnectionState::Id connectionStateId,
 
 void VpnCore::handleUp()
 {
+    endKillSwitchEvent();
     reconnectAttempts = 0;
     vpnConnected = true;
     showLocation(Location());
@@ -492,8 +501,7 @@ void VpnCore::handleDown(const QString& reason, bool critical)
         if (stopRequested) {
             switchProtectionOff();
         } else if (killSwitch.isEnabled()) {
-            qWarning().noquote() << objectName() + QStringLiteral(": ") + tr("Kill switch event!");
-            emit killSwitchEventActivated();
+            showKillSwitchEvent();
         }
         if (reconnectAfterDisconnect) {
             reconnectAfterDisconnect = false;
@@ -542,8 +550,7 @@ void VpnCore::handleDown(const QString& reason, bool critical)
         connectLater();
     } else {
         if (unexpected && killSwitch.isEnabled()) {
-            qWarning().noquote() << objectName() + QStringLiteral(": ") + tr("Kill switch event!");
-            emit killSwitchEventActivated();
+            showKillSwitchEvent();
         }
         currentIpTimer.start(1000);
     }

@@ -65,9 +65,11 @@ public:
     bool isActive() const;
     bool wrongDnsDetected() const { return wrongDns; }
     void leave();
-    // Quit: nothing new starts, a held block is lifted and the tunnel's DNS taken off, and the
-    // runs doing it go out and report back before the service channel closes (waits up to the
-    // time given). Call once the tunnel is down or given up on.
+    // Quit: the tunnel is ended (waits up to the time given for it to go down), then shutDown().
+    void quit(int timeoutMs);
+    // Nothing new starts, a held block is lifted and the tunnel's DNS taken off, and the runs
+    // doing it go out and report back before the service channel closes (waits up to the time
+    // given). Call once the tunnel is down or given up on.
     void shutDown(int timeoutMs);
     Server currentServer() const;
 
@@ -81,6 +83,8 @@ public:
     bool isVpnConnected() const { return vpnConnected; }
     bool protectionOn() const { return killSwitch.isEnabled(); }
     bool wantsReconnection() const { return reconnectPending; }
+    // A connection is due to start after the short wait.
+    bool connectionScheduled() const { return reconnectTimer.isActive(); }
 
     // Tests replace the tunnel clients and the clock; the client keeps the defaults.
     void setClientFactory(const ClientFactory& factory) { clientFactory = factory; }
@@ -99,6 +103,7 @@ signals:
     void connectionStateChanged(ConnectionState::Id connectionStateId);
     void currentIpInfoTextChanged(QString text);
     void killSwitchEventActivated();
+    void killSwitchEventEnded();
     void vpnConnectedChanged(bool connected);
     void vpnConnectionErrorChanged(VpnCore::VpnError error);
     void vpnConnectionErrorTextChanged(QString text);
@@ -146,6 +151,8 @@ private:
     void updateOnlineTime();
     void startAutoConnection();
     void switchProtectionOff();
+    void showKillSwitchEvent();
+    void endKillSwitchEvent();
     // The dns program's runs: to the tunnel's servers, or back to the user's ("user", "reset").
     void startDnsRun(const QStringList& arguments);
     void restoreUserDns();
@@ -194,6 +201,7 @@ private:
     bool reconnectAfterDisconnect = false;
     bool autoReconnectionOnError = false;
     bool wrongDns = false;
+    bool killSwitchEventShown = false;
     bool dnsSwitchingEnabled = true;
     bool vpnConnected = false;
     int reconnectAttempts = 0;

@@ -18,6 +18,22 @@ void VpnCore::switchProtectionOff()
     killSwitch.disable();
 }
 
+void VpnCore::quit(int timeoutMs)
+{
+    autoConnect = false;
+    if (connectionState != ConnectionState::Disconnected) {
+        disconnectFromVpn();
+        QElapsedTimer waited;
+        waited.start();
+        while (connectionState != ConnectionState::Disconnected && connectionState != ConnectionState::Error
+               && waited.elapsed() < timeoutMs) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+            QThread::msleep(10);
+        }
+    }
+    shutDown(timeoutMs);
+}
+
 void VpnCore::shutDown(int timeoutMs)
 {
     autoConnect = false;
@@ -50,7 +66,24 @@ void VpnCore::forgetProtectionIfOff()
 
 void VpnCore::disableKillSwitch()
 {
+    endKillSwitchEvent();
     switchProtectionOff();
+}
+
+void VpnCore::showKillSwitchEvent()
+{
+    qWarning().noquote() << objectName() + QStringLiteral(": ") + tr("Kill switch event!");
+    killSwitchEventShown = true;
+    emit killSwitchEventActivated();
+}
+
+// The block the event told of is gone (lifted, answered, or a tunnel is up): the event closes.
+void VpnCore::endKillSwitchEvent()
+{
+    if (!killSwitchEventShown)
+        return;
+    killSwitchEventShown = false;
+    emit killSwitchEventEnded();
 }
 
 void VpnCore::repairProtectionState()

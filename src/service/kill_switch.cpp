@@ -76,7 +76,8 @@ void KillSwitch::onKillSwitchProcessError(int error)
 void KillSwitch::reportFailure(bool enabling, const QString& text)
 {
     qWarning().noquote() << objectName() + QStringLiteral(": ") + text;
-    if (enabling && pendingRuns.isEmpty())
-        enabled = false;
+    // The firewall holds what it held before the run, unless a later run changes it again.
+    if (pendingRuns.isEmpty())
+        enabled = !enabling;
     emit failed(enabling);
 }

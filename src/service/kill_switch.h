@@ -16,7 +16,7 @@ public:
     // False when the address is refused and nothing was started.
     bool enable(const QString& vpnInternalIp, const QString& vpnPublicIp, bool allowLocalDevices);
     void disable();
-    // Protection asked for and not known to have failed.
+    // Protection asked for and not known to have failed, or a lift that failed.
     bool isEnabled() const { return enabled; }
     // A run has not reported its end yet.
     bool isBusy() const { return !pendingRuns.isEmpty(); }

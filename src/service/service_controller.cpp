@@ -31,6 +31,13 @@ ServiceController::~ServiceController()
         controller = nullptr;
 }
 
+void ServiceController::setRetryInterval(int milliseconds)
+{
+    checkInterval = milliseconds;
+    if (timer && timer->isActive())
+        timer->start(checkInterval);
+}
+
 ServiceController* ServiceController::instance()
 {
     return controller;

@@ -24,6 +24,8 @@ public:
     void sendInitCommand();
     bool connectedToService() const { return isConnected; }
     QStringList bufferedCommands() const { return buffer; }
+    // How often a lost connection is tried again (tests shorten it).
+    void setRetryInterval(int milliseconds);
 
     // The form of a command in the log: no folder paths of start commands.
     static QString loggedForm(const QString& message);
@@ -52,7 +54,7 @@ private:
     void deliverBuffer();
 
     const int port = 6457;
-    const int checkInterval = 3000;
+    int checkInterval = 3000;
     QStringList buffer;
     QTimer* timer = nullptr;
     QWebSocket* socket = nullptr;

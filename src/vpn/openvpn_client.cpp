@@ -18,6 +18,8 @@ OpenVpnClient::OpenVpnClient(QObject* parent)
     connect(&vpnProcess, &ServiceProcess::started, this, &OpenVpnClient::onOpenVpnProcessStarted);
     connect(&vpnProcess, &ServiceProcess::finished, this, &OpenVpnClient::onOpenVpnProcessFinished);
     connect(&tcpServer, &TcpServer::readyRead, this, &OpenVpnClient::onReadyReadDataFromManagementInterface);
+    connect(&tcpServer, &TcpServer::socketError, this, &OpenVpnClient::onManagementError);
+    sigTermTimer.setSingleShot(true);
     connect(stunnel, &Stunnel::started, this, &OpenVpnClient::onStunnelStarted);
 }
 
@@ -104,6 +106,7 @@ bool OpenVpnClient::connectToServer()
         fail(QStringLiteral("OpenVPN executable '%1' does not exists").arg(executablePath()));
         return false;
     }
+    startAttemptDeadline();
     if (settings.protocol == NetworkProtocol::Stealth) {
         if (!stunnel->start(settings.serverAddress))
             onStunnelStarted(false);
@@ -165,13 +168,25 @@ bool OpenVpnClient::disconnectFromServer()
     stopRequested = true;
     const int processState = vpnProcess.state();
     // The service's reports tell whether the run is alive; no process list is asked.
-    if ((processState == 1 || processState == 2) && !sendTerminateSignal())
-        killProcess();
+    const bool running = processState == 1 || processState == 2;
+    if (running) {
+        if (!sendTerminateSignal())
+            killProcess();
+        // A service that never reports the end (it lost the run, or went away) must not keep
+        // the client in Disconnecting.
+        if (!sigTermTimer.isActive())
+            sigTermTimer.start(stopDeadlineMs);
+    }
     if (settings.protocol == NetworkProtocol::Stealth)
         stunnel->stop();
-    if (connectionState != ConnectionState::Disconnecting && connectionState != ConnectionState::Disconnected
-        && connectionState != ConnectionState::Reconnecting)
+    if (!running) {
+        // No run whose end could be awaited (refused, never started, already ended).
+        if (connectionState != ConnectionState::Disconnected && connectionState != ConnectionState::Reconnecting)
+            setState(ConnectionState::Disconnected, lastError, false);
+    } else if (connectionState != ConnectionState::Disconnecting && connectionState != ConnectionState::Disconnected
+               && connectionState != ConnectionState::Reconnecting) {
         setState(ConnectionState::Disconnecting, QString(), false);
+    }
     return true;
 }
 
@@ -182,7 +197,19 @@ void OpenVpnClient::openVpnStateSigTermHandlerTimerEvent()
     qInfo().noquote() << objectName() + QStringLiteral(": Checking if openvpn process is running: %1").arg(Utils::boolText(running));
     if (running)
         killProcess();
-    onOpenVpnProcessFinished(0);
+    // An end nobody asked for is a crash: it may be reconnected.
+    onOpenVpnProcessFinished(stopRequested ? 0 : 1);
+}
+
+// OpenVPN quits when its management connection is gone; the service's report of the end may
+// never come (a service that restarted meanwhile knows nothing of the run).
+void OpenVpnClient::onManagementError(QAbstractSocket::SocketError error)
+{
+    if (error != QAbstractSocket::RemoteHostClosedError || stopRequested || connectionState == ConnectionState::Disconnected
+        || connectionState == ConnectionState::Error || sigTermTimer.isActive())
+        return;
+    qInfo().noquote() << objectName() + QStringLiteral(": Management connection closed, waiting for the program's end");
+    sigTermTimer.start(stopDeadlineMs);
 }
 
 void OpenVpnClient::onOpenVpnProcessFinished(int exitCode)

@@ -37,6 +37,7 @@ protected slots:
     void onReadyReadDataFromManagementInterface();
     void onStunnelStarted(bool success);
     void openVpnStateSigTermHandlerTimerEvent();
+    void onManagementError(QAbstractSocket::SocketError error);
 
 protected:
     // One whole management line, simplified (tests/fuzz feeds lines here without a socket).
@@ -53,6 +54,8 @@ private:
     const QString exitingStateText = QStringLiteral("EXITING,SIGTERM");
     const QString managementLogPrefix = QStringLiteral("Management: ");
     QString assignedIp;
+    // The wait for the program's end once it is stopping (or lost its management connection,
+    // which makes OpenVPN quit); at its end the program is taken as ended.
     QTimer sigTermTimer;
     Stunnel* stunnel;
 };

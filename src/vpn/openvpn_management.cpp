@@ -144,7 +144,7 @@ void OpenVpnClient::processManagementLine(const QString& line)
         }
         if (line.contains(exitingStateText)) {
             qInfo().noquote() << objectName() + QStringLiteral(": OpenVPN process is exiting, waiting for notification..");
-            sigTermTimer.start(3000);
+            sigTermTimer.start(qMin(3000, stopDeadlineMs));
             return;
         }
     }

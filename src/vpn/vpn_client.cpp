@@ -19,6 +19,11 @@ VpnClient::VpnClient(const QString& processName, quint16 requestedManagementPort
     transitionLineTimer.setSingleShot(true);
     transitionLineTimer.setInterval(20000);
     connect(&transitionLineTimer, &QTimer::timeout, this, &VpnClient::onTransitionLineTimerTimeout);
+    // A program that never speaks, or a Stealth tunnel that never comes up, must not leave
+    // the attempt waiting for ever.
+    attemptDeadline.setSingleShot(true);
+    attemptDeadline.setInterval(60000);
+    connect(&attemptDeadline, &QTimer::timeout, this, &VpnClient::onAttemptDeadline);
     connect(&vpnProcess, &ServiceProcess::error, this, &VpnClient::onProgramNotStarted);
 }
 
@@ -29,6 +34,7 @@ void VpnClient::onProgramNotStarted(int error)
         return;
     qWarning().noquote() << objectName() + QStringLiteral(": The service did not start the tunnel program (error %1)").arg(error);
     stopTransitionLineTimer();
+    attemptDeadline.stop();
     configFile.reset();
     lastError = tr("The tunnel program could not be started (error %1). Restart the application; if this happens again, reinstall it.").arg(error);
     setState(ConnectionState::Error, lastError, false);
@@ -48,6 +54,8 @@ void VpnClient::setState(ConnectionState::Id id, const QString& text, bool criti
 {
     if (id == connectionState)
         return;
+    if (id != ConnectionState::Connecting)
+        attemptDeadline.stop();
     connectionState = id;
     emit connectionStateChanged(id, text, critical, text);
 }
@@ -182,6 +190,14 @@ bool VpnClient::sendTerminateSignal()
 void VpnClient::killProcess()
 {
     vpnProcess.kill();
+}
+
+void VpnClient::onAttemptDeadline()
+{
+    qCritical().noquote() << objectName() + QStringLiteral(": The tunnel was not up after %1 ms, giving up").arg(attemptDeadline.interval());
+    lastError = tr("The VPN server did not answer in time. Check your Internet connection, or try another server or protocol.");
+    setState(ConnectionState::Error, lastError, false);
+    disconnectFromServer();
 }
 
 void VpnClient::onTransitionLineTimerTimeout()

@@ -35,6 +35,10 @@ public:
     virtual void processConfigText(QString& text);
 
     ConnectionState::Id state() const { return connectionState; }
+    // How long an attempt may take from the start to the tunnel being up; then it ends in Error.
+    void setAttemptDeadline(int milliseconds) { attemptDeadline.setInterval(milliseconds); }
+    // How long a stopped program may take to report its end before it is taken as ended.
+    void setStopDeadline(int milliseconds) { stopDeadlineMs = milliseconds; }
     VpnConnectionSettings connectionSettings() const { return settings; }
     QString managementHost() const { return managementHostName; }
     quint16 managementPort() const { return listeningPort; }
@@ -52,6 +56,7 @@ signals:
 
 protected slots:
     void onTransitionLineTimerTimeout();
+    void onAttemptDeadline();
     // The service refused the tunnel program or could not run it: the attempt ends here.
     void onProgramNotStarted(int error);
 
@@ -59,6 +64,8 @@ protected:
     void setState(ConnectionState::Id id, const QString& text, bool critical);
     bool startCommunicationServer();
     void stopTransitionLineTimer();
+    // From here on the attempt has its deadline; any state but Connecting ends it.
+    void startAttemptDeadline() { attemptDeadline.start(); }
     bool checkTransitionLine(const QString& line);
     void updateByteCount(const ByteCount& value);
     void runNetworkTool();
@@ -78,6 +85,8 @@ protected:
     QScopedPointer<QTemporaryFile> configFile;
     quint16 requestedManagementPort;
     QTimer transitionLineTimer;
+    QTimer attemptDeadline;
+    int stopDeadlineMs = 10000;
     ConnectionState::Id connectionState = ConnectionState::Disconnected;
     QString managementHostName = QStringLiteral("127.0.0.1");
     quint16 listeningPort = 0;

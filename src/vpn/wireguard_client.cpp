@@ -181,6 +181,7 @@ bool WireGuardClient::connectToServer()
         stopRequested = false;
         const QStringList arguments{executablePath(), QStringLiteral("--add"), configPath, QStringLiteral("--port"), QString::number(listeningPort)};
         setState(ConnectionState::Connecting, QString(), false);
+        startAttemptDeadline();
         vpnProcess.start(arguments);
     }
     return true;

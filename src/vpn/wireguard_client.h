@@ -19,7 +19,6 @@ public:
 
     bool connectToServer() override;
     bool disconnectFromServer() override;
-    bool killSwitchSupported() const override { return false; }
     QString configFilePath() const override { return configPath; }
     QString executablePath() const override;
     QString configTemplatePath() const override;

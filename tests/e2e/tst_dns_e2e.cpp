@@ -153,8 +153,19 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(clientQueries(after), atHome, logWait);
     }
 
+    void killSwitchBlocksTheUsersResolver_data()
+    {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<int>("port");
+        QTest::newRow("udp") << int(NetworkProtocol::OpenVpnUdp) << 1194;
+        QTest::newRow("wireguard") << int(NetworkProtocol::WireGuard) << 55888;
+    }
+
     void killSwitchBlocksTheUsersResolver()
     {
+        QFETCH(int, protocol);
+        QFETCH(int, port);
+        configure(NetworkProtocol::Value(protocol), quint16(port));
         const QString uplink = testbed("VELMORA_TESTBED_CLIENT_UPLINK");
         // The probe itself: answered outside the tunnel while nothing blocks.
         QVERIFY(answersThrough(uplink, homeResolver(), freshName(), 3000));
