@@ -88,11 +88,12 @@ private slots:
     {
         QTest::addColumn<int>("protocol");
         QTest::addColumn<int>("port");
-        QTest::addColumn<bool>("protects");
+        // OpenVPN's DNS goes on the adapters through the dns program; the WireGuard service puts
+        // it on its own adapter. The kill switch is ours for every transport.
+        QTest::addColumn<bool>("dnsProgram");
         QTest::newRow("udp") << int(NetworkProtocol::OpenVpnUdp) << 1194 << true;
         QTest::newRow("tcp") << int(NetworkProtocol::OpenVpnTcp) << 1194 << true;
         QTest::newRow("stealth") << int(NetworkProtocol::Stealth) << 443 << true;
-        // The WireGuard service blocks and sets the tunnel's DNS itself.
         QTest::newRow("wireguard") << int(NetworkProtocol::WireGuard) << 55888 << false;
     }
 
@@ -100,7 +101,7 @@ private slots:
     {
         QFETCH(int, protocol);
         QFETCH(int, port);
-        QFETCH(bool, protects);
+        QFETCH(bool, dnsProgram);
         const auto transport = NetworkProtocol::Value(protocol);
         configure(transport, quint16(port));
         const QStringList user = userDnsEntries();
@@ -109,26 +110,23 @@ private slots:
         QVERIFY(connectTo(serverAddress()));
         QCOMPARE(clients.size(), 1);
         QCOMPARE(clients.first()->connectionSettings().port, quint16(port));
-        QCOMPARE(StatusSettings().killswitchActivated(), protects);
-        QCOMPARE(StatusSettings().dnsActivated(), protects);
-        QStringList up;
-        if (protects) {
-            QTRY_VERIFY_WITH_TIMEOUT(killSwitchActive(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(killSwitchActive(), 10000);
+        QVERIFY(StatusSettings().killswitchActivated());
+        QCOMPARE(StatusSettings().dnsActivated(), dnsProgram);
+        if (dnsProgram)
             QTRY_VERIFY_WITH_TIMEOUT(ethernetServers().contains(tunnelDns), dnsSwitchTimeout);
-            up = protectionCommands().mid(before);
-            QCOMPARE(up.size(), 2);
-            QCOMPARE(up.at(0), QStringLiteral("killswitch enable all %1 local").arg(serverAddress()));
+        const QStringList up = protectionCommands().mid(before);
+        QCOMPARE(up.size(), dnsProgram ? 2 : 1);
+        QCOMPARE(up.at(0), QStringLiteral("killswitch enable all %1 local").arg(serverAddress()));
+        if (dnsProgram)
             QVERIFY2(up.at(1).startsWith(QLatin1String("dns vpn ")), qPrintable(up.at(1)));
-        }
 
         disconnectAndCheckRestored(user);
-        const QStringList down = protectionCommands().mid(before + up.size());
-        if (protects) {
-            QCOMPARE(down, QStringList({QStringLiteral("killswitch disable all"),
-                                        (QStringList{QStringLiteral("dns"), QStringLiteral("user")} + user).join(QLatin1Char(' '))}));
-        } else {
-            QVERIFY2(down.isEmpty(), qPrintable(down.join(QLatin1Char('\n'))));
-        }
+        QStringList expected{QStringLiteral("killswitch disable all")};
+        if (dnsProgram)
+            expected.append((QStringList{QStringLiteral("dns"), QStringLiteral("user")} + user).join(QLatin1Char(' ')));
+        QTRY_COMPARE(protectionCommands().mid(before + up.size()), expected);
+        QTRY_VERIFY_WITH_TIMEOUT(!killSwitchActive(), 10000);
     }
 
     void automaticTcpPortFindsTheServer()
@@ -182,8 +180,8 @@ private slots:
         QTest::newRow("udp") << int(NetworkProtocol::OpenVpnUdp) << 1194 << "openvpn" << true;
         QTest::newRow("tcp") << int(NetworkProtocol::OpenVpnTcp) << 1194 << "openvpn" << true;
         QTest::newRow("stealth") << int(NetworkProtocol::Stealth) << 443 << "openvpn" << true;
-        // The WireGuard service guards its tunnel itself: no kill switch of ours to hold.
-        QTest::newRow("wireguard") << int(NetworkProtocol::WireGuard) << 55888 << "wireguard-service" << false;
+        // The kill switch lets WireGuard's own packets to the server through, as OpenVPN's.
+        QTest::newRow("wireguard") << int(NetworkProtocol::WireGuard) << 55888 << "wireguard-service" << true;
     }
 
     void tunnelProgramKilled()
@@ -252,7 +250,7 @@ private slots:
         QVERIFY(core->protectionOn());
         QVERIFY(killSwitchActive());
 
-        core->shutDown(5000);
+        core->quit(5000);
         core.reset();
         QVERIFY(!killSwitchActive());
         QVERIFY(statusStore().allKeys().isEmpty());
