@@ -165,6 +165,36 @@ private slots:
         QCOMPARE(fixture.core->state(), ConnectionState::Disconnected);
         QCOMPARE(rawJournal().count(QStringLiteral("init: connection")), 1);
     }
+
+    // A client that died with protection on, started again while the service is away: the
+    // records stay until the service is back, and then the repair runs.
+    void startedWhileTheServiceIsMissing()
+    {
+        const QStringList user = userDnsEntries();
+        QVERIFY(fixture.connectTo(serverAddress()));
+        QTRY_VERIFY_WITH_TIMEOUT(killSwitchActive(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ethernetServers().contains(tunnelDns), dnsSwitchTimeout);
+        killService();
+        // The client goes too, and with it what it meant to send.
+        fixture.core.reset();
+        fixture.controller.reset();
+        QVERIFY(killSwitchActive());
+        QVERIFY(StatusSettings().killswitchActivated());
+
+        fixture.controller = std::make_unique<ServiceController>(true);
+        fixture.makeCore();
+        fixture.core->repairProtectionState();
+        QTest::qWait(1000);
+        QVERIFY(StatusSettings().killswitchActivated());
+        QVERIFY(StatusSettings().dnsActivated());
+        QVERIFY(killSwitchActive());
+
+        startService();
+        QTRY_VERIFY_WITH_TIMEOUT(!killSwitchActive(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(userDnsEntries(), user, dnsSwitchTimeout);
+        QTRY_VERIFY(!StatusSettings().killswitchActivated());
+        QTRY_VERIFY(!StatusSettings().dnsActivated());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestServiceRestartE2e)
