@@ -11,6 +11,7 @@
 #include "vpn/wireguard_credentials.h"
 
 #include <QDebug>
+#include <QFile>
 
 VpnCore::VpnCore(QObject* parent)
     : QObject(parent)
@@ -18,6 +19,7 @@ VpnCore::VpnCore(QObject* parent)
     , homeLocation(new Location(this))
     , currentLocation(new Location(this))
     , dnsProcess(QStringLiteral("dns"), this)
+    , wireGuardRemoval(QStringLiteral("wireguard-service"), this)
     , settings(GeneralSettings::instance())
 {
     setObjectName(QStringLiteral("VpnCore"));
@@ -43,6 +45,12 @@ VpnCore::VpnCore(QObject* parent)
     dnsProcess.setOneRunAtATime(true);
     connect(&dnsProcess, &ServiceProcess::finished, this, &VpnCore::onDnsProcessFinished);
     connect(&dnsProcess, &ServiceProcess::error, this, &VpnCore::onDnsProcessError);
+    // The leftover tunnel is gone: its configuration, with the private key, goes too.
+    connect(&wireGuardRemoval, &ServiceProcess::finished, this, [this](int exitCode) {
+        if (exitCode == 0 && !wireGuardLeftover.isEmpty())
+            QFile::remove(wireGuardLeftover);
+        wireGuardLeftover.clear();
+    });
     connect(&killSwitch, &KillSwitch::applied, this, &VpnCore::onKillSwitchApplied);
     connect(settings, &GeneralSettings::killswitchEnabledChanged, this, &VpnCore::onKillSwitchSettingChanged);
     connect(settings, &GeneralSettings::allowAccessToLocalDevicesChanged, this, &VpnCore::onKillSwitchSettingChanged);

@@ -193,6 +193,9 @@ private:
     QTimer reconnectTimer;
     Servers servers;
     ServiceProcess dnsProcess;
+    // Stops a WireGuard tunnel a crashed session left up.
+    ServiceProcess wireGuardRemoval;
+    QString wireGuardLeftover;
     // Whether each dns run sent and not yet ended restores the user's servers, in order.
     QList<bool> pendingDnsRestores;
     GeneralSettings* settings;

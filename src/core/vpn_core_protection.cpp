@@ -2,6 +2,7 @@
 
 #include "base/application_paths.h"
 #include "service/service_controller.h"
+#include "vpn/wireguard_client.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -50,11 +51,16 @@ void VpnCore::shutDown(int timeoutMs)
         return;
     QElapsedTimer waited;
     waited.start();
-    while ((killSwitch.isBusy() || !pendingDnsRestores.isEmpty()) && waited.elapsed() < timeoutMs) {
+    while (waited.elapsed() < timeoutMs) {
+        // A lift that failed meanwhile is tried again while there is time.
+        if (killSwitch.isEnabled() && !killSwitch.isBusy())
+            switchProtectionOff();
+        if (!killSwitch.isBusy() && pendingDnsRestores.isEmpty())
+            break;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
         QThread::msleep(10);
     }
-    if (killSwitch.isBusy() || !pendingDnsRestores.isEmpty())
+    if (killSwitch.isBusy() || killSwitch.isEnabled() || !pendingDnsRestores.isEmpty())
         qWarning().noquote() << objectName() + QStringLiteral(": Quitting before the service reported back; the next start repairs what is left");
 }
 
@@ -101,10 +107,19 @@ void VpnCore::repairProtectionState()
             startDnsRun({QStringLiteral("reset")});
         }
     }
+    // The WireGuard service keeps a tunnel up when its client dies: the user would believe to be
+    // disconnected while traffic still takes the tunnel.
+    const QString leftover = WireGuardClient::leftoverConfigPath();
+    if (!leftover.isEmpty() && wireGuardRemoval.state() == 0) {
+        qWarning().noquote() << objectName() + QStringLiteral(": A WireGuard tunnel of an earlier session may still run, removing it");
+        wireGuardLeftover = leftover;
+        wireGuardRemoval.start(WireGuardClient::removalCommand(leftover));
+    }
     // Each record goes when its repair has been carried out: a service that is missing now
     // leaves it for the moment it appears, or for the next start.
     if (statusSettings.killswitchActivated()) {
         qWarning().noquote() << objectName() + QStringLiteral(": Detected wrong killswitch status");
+        killSwitch.assumeBlocking();
         killSwitch.disable();
     }
     forgetProtectionIfOff();

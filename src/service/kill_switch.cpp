@@ -55,8 +55,10 @@ void KillSwitch::onKillSwitchProcessFinished(int exitCode)
     if (pendingRuns.isEmpty())
         return;
     const bool enabling = pendingRuns.takeFirst();
-    if (exitCode == 0)
+    if (exitCode == 0) {
+        blocking = enabling;
         emit applied(enabling);
+    }
     else
         reportFailure(enabling, QStringLiteral("The kill-switch program failed to %1 protection (exit code %2)")
                                     .arg(enabling ? QStringLiteral("activate") : QStringLiteral("disable"))
@@ -78,6 +80,6 @@ void KillSwitch::reportFailure(bool enabling, const QString& text)
     qWarning().noquote() << objectName() + QStringLiteral(": ") + text;
     // The firewall holds what it held before the run, unless a later run changes it again.
     if (pendingRuns.isEmpty())
-        enabled = !enabling;
+        enabled = blocking;
     emit failed(enabling);
 }

@@ -16,8 +16,11 @@ public:
     // False when the address is refused and nothing was started.
     bool enable(const QString& vpnInternalIp, const QString& vpnPublicIp, bool allowLocalDevices);
     void disable();
-    // Protection asked for and not known to have failed, or a lift that failed.
+    // Protection asked for and not known to have failed; after a failed run, what the firewall
+    // held before it.
     bool isEnabled() const { return enabled; }
+    // What the firewall holds as a crashed session left it, before any run of ours.
+    void assumeBlocking() { enabled = blocking = true; }
     // A run has not reported its end yet.
     bool isBusy() const { return !pendingRuns.isEmpty(); }
 
@@ -39,6 +42,8 @@ private:
 
     ServiceProcess process;
     bool enabled = false;
+    // What the firewall holds after the last run that succeeded.
+    bool blocking = false;
     // What each run sent and not yet ended does, in order: runs follow one another.
     QList<bool> pendingRuns;
 };

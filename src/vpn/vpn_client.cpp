@@ -106,11 +106,6 @@ QString VpnClient::vpnLogFilePath() const
     return Logger::instance()->logFilePath().replace(QStringLiteral("-app"), QStringLiteral("-vpn"));
 }
 
-bool VpnClient::isExecutableRunning() const
-{
-    return Utils::isProcessRunning(executablePath());
-}
-
 void VpnClient::reportProgramEnd(int exitCode)
 {
     if (connectionState == ConnectionState::Disconnected) {

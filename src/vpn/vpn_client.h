@@ -70,7 +70,6 @@ protected:
     void updateByteCount(const ByteCount& value);
     void runNetworkTool();
     QString vpnLogFilePath() const;
-    bool isExecutableRunning() const;
     // After the tunnel program ended: Disconnected with the last error, then Reconnecting when allowed.
     void reportProgramEnd(int exitCode);
 

@@ -22,8 +22,11 @@ int fileCounter = 1;
 
 WireGuardClient::WireGuardClient(QObject* parent)
     : VpnClient(QStringLiteral("wireguard-service"), 62973, parent)
+    , removeProcess(QStringLiteral("wireguard-service"))
 {
     setObjectName(QStringLiteral("WireGuardClient"));
+    connect(&removeProcess, &ServiceProcess::finished, this, &WireGuardClient::onRemovalFinished);
+    connect(&removeProcess, &ServiceProcess::error, this, &WireGuardClient::onRemovalFinished);
     connect(&vpnProcess, &ServiceProcess::finished, this, &WireGuardClient::onWireGuardProcessFinished);
     connect(&vpnProcess, &ServiceProcess::started, this, &WireGuardClient::onWireGuardProcessStarted);
     connect(&tcpServer, &TcpServer::readyRead, this, &WireGuardClient::onReadyReadDataFromManagementInterface);
@@ -40,15 +43,31 @@ WireGuardClient::~WireGuardClient()
     settings.reconnectOnError = false;
     if (vpnProcess.state() != 0) {
         stopTransitionLineTimer();
-        const bool running = isExecutableRunning();
         stopRequested = true;
-        stop(running);
+        stop(true);
     }
+}
+
+QString WireGuardClient::configFolder()
+{
+    return ApplicationPaths::dataPath() + QStringLiteral("/config");
+}
+
+QString WireGuardClient::leftoverConfigPath()
+{
+    const QString path = configFolder() + QLatin1Char('/') + (QStringLiteral("wg-") + Environment::brandIdentifier()).left(13) + QStringLiteral(".conf");
+    return QFile::exists(path) ? path : QString();
+}
+
+QStringList WireGuardClient::removalCommand(const QString& configPath)
+{
+    return {QCoreApplication::applicationDirPath() + QStringLiteral("/wireguard/bin/%1").arg(Utils::executableName(QStringLiteral("wireguard-service"), false)),
+            QStringLiteral("--remove"), configPath};
 }
 
 QString WireGuardClient::executablePath() const
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/wireguard/bin/%2").arg(Utils::executableName(processName, false));
+    return removalCommand(QString()).first();
 }
 
 QString WireGuardClient::configTemplatePath() const
@@ -127,7 +146,7 @@ quint64 WireGuardClient::parseSize(const QString& text)
 bool WireGuardClient::prepareConfigFile()
 {
     const QString text = configText(WireGuardCredentials::current(), settings.serverAddress, settings.effectiveDns());
-    const QString folder = ApplicationPaths::dataPath() + QStringLiteral("/config");
+    const QString folder = configFolder();
     Utils::ensureFolder(folder);
     configPath = chooseConfigFilePath(folder);
     if (configPath.isEmpty()) {
@@ -176,21 +195,48 @@ bool WireGuardClient::connectToServer()
         setState(ConnectionState::Error, lastError, false);
         return false;
     }
-    if (startCommunicationServer() && prepareConfigFile()) {
-        runNetworkTool();
-        stopRequested = false;
-        const QStringList arguments{executablePath(), QStringLiteral("--add"), configPath, QStringLiteral("--port"), QString::number(listeningPort)};
-        setState(ConnectionState::Connecting, QString(), false);
-        startAttemptDeadline();
-        vpnProcess.start(arguments);
+    if (!startCommunicationServer())
+        return true;
+    stopRequested = false;
+    setState(ConnectionState::Connecting, QString(), false);
+    startAttemptDeadline();
+    // The service keeps one tunnel of a name: one left by a crashed run goes first.
+    const QString leftover = leftoverConfigPath();
+    if (!leftover.isEmpty()) {
+        qInfo().noquote() << objectName() + QStringLiteral(": Removing the tunnel an earlier run may have left");
+        addAfterRemoval = true;
+        removeProcess.start(removalCommand(leftover));
+        return true;
     }
+    addTunnel();
     return true;
+}
+
+void WireGuardClient::addTunnel()
+{
+    if (stopRequested)
+        return;
+    if (!prepareConfigFile()) {
+        lastError = tr("The WireGuard configuration could not be written. Check the free space of your disk, then try again.");
+        setState(ConnectionState::Error, lastError, false);
+        return;
+    }
+    runNetworkTool();
+    vpnProcess.start({executablePath(), QStringLiteral("--add"), configPath, QStringLiteral("--port"), QString::number(listeningPort)});
+}
+
+void WireGuardClient::onRemovalFinished()
+{
+    if (!addAfterRemoval)
+        return;
+    addAfterRemoval = false;
+    addTunnel();
 }
 
 bool WireGuardClient::sendTerminateSignal()
 {
     tcpServer.setClosing(true);
-    vpnProcess.start({executablePath(), QStringLiteral("--remove"), configPath});
+    removeProcess.start(removalCommand(configPath));
     return true;
 }
 
@@ -200,17 +246,22 @@ void WireGuardClient::stop(bool running)
         sendTerminateSignal();
         setState(ConnectionState::Disconnecting, QString(), false);
         qInfo().noquote() << objectName() + QStringLiteral(": Stopping Windows service");
+        // A service that never reports the end must not keep the client in Disconnecting.
+        programEndTimer.start(stopDeadlineMs);
     } else {
-        setState(ConnectionState::Disconnected, QString(), false);
+        setState(ConnectionState::Disconnected, lastError, false);
     }
 }
 
 bool WireGuardClient::disconnectFromServer()
 {
     stopTransitionLineTimer();
-    const bool running = isExecutableRunning();
+    addAfterRemoval = false;
+    // The service's reports tell whether the tunnel's run is alive.
+    const bool running = vpnProcess.state() != 0;
     stopRequested = true;
-    stop(running);
+    if (running || connectionState != ConnectionState::Disconnected)
+        stop(running);
     return true;
 }
 
@@ -265,7 +316,7 @@ void WireGuardClient::onSocketError(QAbstractSocket::SocketError socketError)
     // now would take the crash for a plain disconnect and never reconnect.
     if (!stopRequested && connectionState != ConnectionState::Disconnected) {
         qInfo().noquote() << objectName() + QStringLiteral(": Management connection closed, waiting for the program's end");
-        programEndTimer.start();
+        programEndTimer.start(programEndWaitMs);
         return;
     }
     setState(ConnectionState::Disconnected, QString(), false);
@@ -288,12 +339,12 @@ void WireGuardClient::onWireGuardProcessStarted()
 
 void WireGuardClient::onWireGuardProcessFinished(int exitCode)
 {
-    if (isExecutableRunning()) {
-        qInfo().noquote() << objectName() + QStringLiteral(": Process in running state");
-        return;
-    }
     qInfo().noquote() << objectName() + QStringLiteral(": Process is finished");
     programEndTimer.stop();
     configFile.reset();
+    // The tunnel is gone: its configuration (with the private key) goes too, and a file still
+    // there at the next start means a tunnel that may still run.
+    if (!configPath.isEmpty())
+        QFile::remove(configPath);
     reportProgramEnd(exitCode);
 }

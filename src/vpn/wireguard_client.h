@@ -32,6 +32,11 @@ public:
     static QString chooseConfigFilePath(const QString& folder);
     // "1.50 KiB" and the like to bytes; 0 (with a log line) for anything else.
     static quint64 parseSize(const QString& text);
+    // The configuration of a tunnel an earlier run left (a crashed client's tunnel stays up, as
+    // the service keeps it); empty when there is none. A run that ended removes its file.
+    static QString leftoverConfigPath();
+    // The service command that stops the tunnel of a configuration.
+    static QStringList removalCommand(const QString& configPath);
 
 protected slots:
     void onReadyReadDataFromManagementInterface();
@@ -48,8 +53,17 @@ protected:
 private:
     void stop(bool running);
     void onProgramEndOverdue();
+    // The tunnel's own run, once a tunnel left over by an earlier run is gone.
+    void addTunnel();
+    void onRemovalFinished();
+    static QString configFolder();
 
     QString configPath;
+    // "--remove" runs, apart from the tunnel's own "--add" run in vpnProcess, so that each run's
+    // end is known by its pid and no process list has to be asked.
+    ServiceProcess removeProcess;
+    // A leftover tunnel is being removed; the tunnel is added when that run has ended.
+    bool addAfterRemoval = false;
     // A management connection lost without a stop waits this long for the program's end, which
     // tells a crash (and a reconnection) from a plain close.
     QTimer programEndTimer;

@@ -1,6 +1,7 @@
 // wireguard-service --add <conf> --port <n> | --remove <conf>
-// Stands in for the WireGuard tunnel service program: --add runs the tunnel of <conf> until SIGTERM
-// or until the management connection on 127.0.0.1:<n> closes; --remove stops the instance of <conf>.
+// Stands in for the WireGuard tunnel service program: --add runs the tunnel of <conf>, reporting to
+// the management connection on 127.0.0.1:<n>, until SIGTERM (a closed management connection leaves
+// it running); --remove stops the instance of <conf>.
 
 #include "termination_signals.h"
 #include "tunnel.h"

@@ -102,9 +102,10 @@ bool Tunnel::connectManagement()
         QThread::msleep(200);
     }
     connect(&management_, &QTcpSocket::readyRead, this, [this] { management_.readAll(); });
+    // As the real tunnel service: the tunnel is the system's, not the client's; a client that
+    // went away (crashed) leaves it up until "--remove" or a signal ends it.
     connect(&management_, &QTcpSocket::disconnected, this, [this] {
-        log_.write(QStringLiteral("management connection closed"));
-        finish(0, QByteArray());
+        log_.write(QStringLiteral("management connection closed, the tunnel stays"));
     });
     log_.write(QStringLiteral("management connected on port %1").arg(port_));
 

@@ -421,6 +421,8 @@ private slots:
         QTest::newRow("kill switch fails to turn off") << "connect, fail kill switch, disconnect";
         QTest::newRow("service lost while connected, then disconnect") << "connect, service lost, disconnect";
         QTest::newRow("service lost while connected, then crash") << "connect, service lost, crash";
+        QTest::newRow("lift fails at quit") << "connect, fail kill switch, connect, connect, quit";
+        QTest::newRow("a failed enable keeps the block held before") << "connect, fail kill switch, service lost, crash";
     }
 
     void namedSequences()
