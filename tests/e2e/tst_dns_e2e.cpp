@@ -146,6 +146,8 @@ private slots:
 
         fixture.core->disconnectFromVpn();
         QVERIFY(fixture.waitForState(ConnectionState::Disconnected));
+        // Until the block is lifted, the user's resolver is out of reach.
+        QTRY_VERIFY_WITH_TIMEOUT(!killSwitchActive(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(userDnsEntries(), user, dnsSwitchTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(ResolverConfig::servers(), QStringList{homeResolver()}, dnsSwitchTimeout);
         const QString after = resolvedFreshName();

@@ -9,7 +9,10 @@
 #include "settings/general_settings.h"
 #include "settings/status_settings.h"
 #include "vpn/vpn_client.h"
+#include "vpn/wireguard_credentials.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
@@ -20,20 +23,46 @@ namespace {
 
 const QString holdOption = QStringLiteral("--hold-connection");
 const QString heldLine = QStringLiteral("held");
+const QString wireGuardOption = QStringLiteral("--wireguard");
 
-// The second process of the "killed client" case: connects over UDP and waits to be killed.
-int holdConnection()
+// Tunnel interfaces of the client namespace: OpenVPN's and WireGuard's.
+QStringList tunnelInterfaces()
+{
+    QStringList names;
+    for (const QString& name : QDir(QStringLiteral("/sys/class/net")).entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFile::exists(QStringLiteral("/sys/class/net/%1/tun_flags").arg(name)))
+            names.append(name);
+    }
+    return names;
+}
+
+// The second process of the "killed client" case: connects (UDP, or WireGuard when asked) and
+// waits to be killed.
+int holdConnection(bool wireGuard)
 {
     ServiceController controller(true);
-    configure(NetworkProtocol::OpenVpnUdp, 1194);
+    configure(wireGuard ? NetworkProtocol::WireGuard : NetworkProtocol::OpenVpnUdp, wireGuard ? 55888 : 1194);
+    if (wireGuard) {
+        // The keys live in the process that asked for them.
+        NetworkApi api;
+        QSignalSpy account(&api, &NetworkApi::apiRequestWireGuardAccountFinished);
+        api.requestWireGuardAccount(testbed("VELMORA_TESTBED_USER"), testbed("VELMORA_TESTBED_PASSWORD"));
+        if (!account.wait(30000)) {
+            QTextStream(stdout) << "no WireGuard account" << Qt::endl;
+            return 1;
+        }
+        WireGuardCredentials::store(account.first().first().value<WireGuardAccount>());
+    }
     VpnCore core;
     core.setVpnServerIp(serverAddress(), QStringLiteral("Held"));
     core.connectToVpn();
     QElapsedTimer waited;
     waited.start();
-    while (!(core.state() == ConnectionState::Connected && ethernetServers().contains(tunnelDns))) {
+    // WireGuard's service puts the tunnel's DNS on its own adapter, not on Ethernet.
+    while (!(core.state() == ConnectionState::Connected && killSwitchActive() && (wireGuard || ethernetServers().contains(tunnelDns)))) {
         if (waited.elapsed() > tunnelTimeout) {
-            QTextStream(stdout) << "state " << connectionStateName(core.state(), true) << ", Ethernet DNS " << ethernetServers() << Qt::endl;
+            QTextStream(stdout) << "state " << connectionStateName(core.state(), true) << ", error '" << core.errorText() << "', kill switch "
+                                << killSwitchActive() << ", Ethernet DNS " << ethernetServers() << Qt::endl;
             return 1;
         }
         QTest::qWait(50);
@@ -320,12 +349,22 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(core->currentServer().ip, servers.last().ip, 10000);
     }
 
+    void killedClientRepairedAtNextStart_data()
+    {
+        QTest::addColumn<bool>("wireGuard");
+        QTest::newRow("udp") << false;
+        // The WireGuard service keeps the tunnel of a client that died.
+        QTest::newRow("wireguard") << true;
+    }
+
     void killedClientRepairedAtNextStart()
     {
+        QFETCH(bool, wireGuard);
         const QStringList user = userDnsEntries();
+        const QStringList tunnelsBefore = tunnelInterfaces();
         QProcess held;
         held.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        held.start(QCoreApplication::applicationFilePath(), {holdOption});
+        held.start(QCoreApplication::applicationFilePath(), wireGuard ? QStringList{holdOption, wireGuardOption} : QStringList{holdOption});
         QVERIFY(held.waitForStarted());
         QByteArray output;
         const auto isHeld = [&] {
@@ -339,17 +378,25 @@ private slots:
 
         // What the killed client left behind.
         QVERIFY(killSwitchActive());
-        QVERIFY(ethernetServers().contains(tunnelDns));
         QVERIFY(StatusSettings().killswitchActivated());
-        QVERIFY(StatusSettings().dnsActivated());
-        fixture.stopTunnelPrograms();
+        if (wireGuard) {
+            QTest::qWait(1000);
+            QCOMPARE(tunnelInterfaces().size(), tunnelsBefore.size() + 1);
+        } else {
+            QVERIFY(ethernetServers().contains(tunnelDns));
+            QVERIFY(StatusSettings().dnsActivated());
+            // OpenVPN ends with its management connection.
+            QTRY_COMPARE_WITH_TIMEOUT(tunnelInterfaces(), tunnelsBefore, 10000);
+        }
 
         // The next start.
         fixture.makeCore();
         MessageCapture capture;
         core->repairProtectionState();
-        QVERIFY(core->wrongDnsDetected());
+        if (!wireGuard)
+            QVERIFY(core->wrongDnsDetected());
         QTRY_VERIFY_WITH_TIMEOUT(!killSwitchActive(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(tunnelInterfaces(), tunnelsBefore, 15000);
         QTRY_COMPARE_WITH_TIMEOUT(userDnsEntries(), user, dnsSwitchTimeout);
         QVERIFY(!ethernetServers().contains(tunnelDns));
         QTRY_VERIFY(statusStore().allKeys().isEmpty());
@@ -363,7 +410,7 @@ int main(int argc, char** argv)
     if (app.arguments().contains(holdOption)) {
         QCoreApplication::setOrganizationName(QStringLiteral("VPN"));
         QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
-        return holdConnection();
+        return holdConnection(app.arguments().contains(wireGuardOption));
     }
     TestVpnCoreE2e test;
     return QTest::qExec(&test, argc, argv);
