@@ -63,6 +63,11 @@ VpnCore::~VpnCore()
         disconnectFromVpn();
     switchProtectionOff();
     delete portChecker;
+    // The client reports its end as it goes: nothing of ours, half destroyed, may hear that.
+    if (vpnClient) {
+        vpnClient->disconnect(this);
+        vpnClient.reset();
+    }
 }
 
 void VpnCore::setNetworkApi(NetworkApi* api)

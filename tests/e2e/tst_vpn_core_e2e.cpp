@@ -306,6 +306,28 @@ private slots:
         disconnectAndCheckRestored(user);
     }
 
+    // Another server chosen while a crashed tunnel waits for its reconnection: that server is
+    // connected, and the user's disconnect afterwards ends everything for good.
+    void anotherServerWhileReconnecting()
+    {
+        const QString second = testbed("VELMORA_TESTBED_SERVER2_IP");
+        const QStringList user = userDnsEntries();
+        QVERIFY(connectTo(serverAddress()));
+        QTRY_VERIFY_WITH_TIMEOUT(killSwitchActive(), 10000);
+        killProgram(events.started.value(QStringLiteral("openvpn")).last());
+        QVERIFY(waitForState(ConnectionState::Reconnecting, 10000));
+        core->setVpnServerIp(second, QStringLiteral("Second"));
+        QVERIFY(waitForState(ConnectionState::Connected));
+        QCOMPARE(clients.last()->connectionSettings().serverAddress, second);
+
+        disconnectAndCheckRestored(user);
+        const int runs = events.started.value(QStringLiteral("openvpn")).size();
+        QTest::qWait(3000);
+        QCOMPARE(core->state(), ConnectionState::Disconnected);
+        QCOMPARE(events.started.value(QStringLiteral("openvpn")).size(), runs);
+        QVERIFY(!killSwitchActive());
+    }
+
     // The provider answers by the request's source: the home address, or the server the tunnel
     // leaves from.
     void publicAddressFollowsTheTunnel()

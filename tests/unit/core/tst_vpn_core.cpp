@@ -65,8 +65,16 @@ public:
         emit connectionStateChanged(ConnectionState::Reconnecting, QString(), true, QString());
     }
 
+    ~FakeClient() override
+    {
+        // As the WireGuard client does: its stop on the way out is reported.
+        if (reportsOnDestruction)
+            emit connectionStateChanged(ConnectionState::Disconnecting, QString(), false, QString());
+    }
+
     int connectCalls = 0;
     bool killSwitch;
+    bool reportsOnDestruction = false;
 };
 
 const QString serverAddress = QStringLiteral("198.51.100.7");
@@ -284,6 +292,17 @@ private slots:
         QCOMPARE(core->onlineTime(), QStringLiteral("25:01:01"));
         core->disconnectFromVpn();
         QCOMPARE(core->onlineTime(), QStringLiteral("00:00:00"));
+    }
+
+    // The sanitizer build catches a controller that hears its client while being destroyed.
+    void clientReportingAsItGoes()
+    {
+        FakeClient* client = connectAndComeUp();
+        QVERIFY(client);
+        client->reportsOnDestruction = true;
+        QPointer<FakeClient> watched(client);
+        core.reset();
+        QVERIFY(watched.isNull());
     }
 
     void protectionAndDnsAroundTheTunnel()
