@@ -31,7 +31,11 @@ QString NetworkApiReply::errorMessage() const
 {
     if (code != 0 && message().isEmpty())
         return networkError;
-    if (!data.isEmpty())
-        return data.value(QStringLiteral("success")).toBool() ? QString() : message();
-    return QStringLiteral("Invalid reply");
+    if (data.isEmpty())
+        return QStringLiteral("Invalid reply");
+    if (data.value(QStringLiteral("success")).toBool())
+        return QString();
+    // A refusal without a reason is still a refusal: an empty text would read as success.
+    const QString text = message();
+    return text.trimmed().isEmpty() ? tr("The server refused the request without giving a reason. Try again later.") : text;
 }

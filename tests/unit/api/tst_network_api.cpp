@@ -98,6 +98,11 @@ private slots:
             << "alice" << "alice-secret" << rule({{"status", 503}, {"body", "{\"success\": false, \"message\": \"Maintenance.\"}"}}) << "Maintenance";
         QTest::newRow("json of the wrong shape") << "alice" << "alice-secret" << rule({{"status", 200}, {"body", "[1, 2, 3]"}}) << "Invalid reply";
         QTest::newRow("success as text") << "alice" << "alice-secret" << rule({{"status", 200}, {"body", "{\"success\": \"true\"}"}}) << "";
+        const QString noReason = QStringLiteral("The server refused the request without giving a reason. Try again later.");
+        QTest::newRow("refused without a message") << "alice" << "alice-secret" << rule({{"status", 200}, {"body", "{\"success\": false}"}}) << noReason;
+        QTest::newRow("refused with an empty message")
+            << "alice" << "alice-secret" << rule({{"status", 200}, {"body", "{\"success\": false, \"message\": \"\"}"}}) << noReason;
+        QTest::newRow("refused with a full stop") << "alice" << "alice-secret" << rule({{"status", 200}, {"body", "{\"success\": false, \"message\": \".\"}"}}) << noReason;
     }
 
     void loginReplies()

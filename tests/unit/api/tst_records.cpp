@@ -27,6 +27,9 @@ private slots:
         QTest::newRow("wrong types") << QByteArray(R"({"data":{"id":[1],"wg_ip":{"a":1},"status":5}})") << false << quint64(0) << "";
         QTest::newRow("empty") << QByteArray() << false << quint64(0) << "";
         QTest::newRow("not json") << QByteArray("<html>") << false << quint64(0) << "";
+        // Cut short on its way: the key inside must not reach a log line.
+        QTest::newRow("broken, with a key") << QByteArray("{\"data\":{\"id\":7,\"wg_private_key\":\"c2VjcmV0LWtleS1vZi1hbGljZQ==\",\"wg_ip\":\"10.66")
+                                            << false << quint64(0) << "";
     }
 
     void wireGuardCredentials()
@@ -44,10 +47,12 @@ private slots:
         QCOMPARE(account.keys().serverPublicKey, Deployment::wireGuardServerPublicKey());
         if (body == "<html>") {
             const QStringList critical = capture.messages(QtCriticalMsg);
-            QCOMPARE(critical.count(), 2);
-            QVERIFY(critical.at(0).startsWith(QStringLiteral("WireGuardAccount: Cannot parse JSON document. Error: '")));
-            QCOMPARE(critical.at(1), QStringLiteral("WireGuardAccount: <html>"));
+            QCOMPARE(critical.count(), 1);
+            QVERIFY2(critical.at(0).startsWith(QStringLiteral("WireGuardAccount: Cannot parse JSON document of 6 bytes. Error: '")), qPrintable(critical.at(0)));
         }
+        // A reply that cannot be read is described, never copied into the log.
+        for (const QString& line : capture.all())
+            QVERIFY2(!line.contains(QStringLiteral("c2VjcmV0")) && !line.contains(QStringLiteral("<html>")), qPrintable(line));
     }
 
     void defaultCredentialsAreInvalid()
@@ -70,7 +75,7 @@ private slots:
         MessageCapture capture;
         QCOMPARE(TariffPlan::listFromReply("not json").count(), 0);
         QCOMPARE(TariffPlan::listFromReply(R"({"data":{"id":1}})").count(), 0);
-        QVERIFY(capture.messages(QtCriticalMsg).first().startsWith(QStringLiteral("TariffPlan: Cannot parse JSON document.")));
+        QVERIFY(capture.messages(QtCriticalMsg).first().startsWith(QStringLiteral("TariffPlan: Cannot parse JSON document of ")));
     }
 
     void accountFromCredentials()

@@ -114,8 +114,8 @@ private slots:
         QTest::ignoreMessage(QtCriticalMsg, "NetworkApi: Data is empty");
         QVERIFY(Utils::parseJson(QByteArray(), &owner).isNull());
 
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^NetworkApi: Cannot parse JSON document. Error: '.+'$")));
-        QTest::ignoreMessage(QtCriticalMsg, "NetworkApi: {\"ip\": <html>");
+        // Described, not copied: a body may hold a secret.
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^NetworkApi: Cannot parse JSON document of 13 bytes. Error: '.+' at offset \\d+$")));
         QVERIFY(Utils::parseJson("{\"ip\": <html>", &owner).isNull());
     }
 
