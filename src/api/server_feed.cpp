@@ -1,6 +1,7 @@
 #include "server_feed.h"
 
 #include "base/country_names.h"
+#include "base/dns_settings.h"
 #include "base/utils.h"
 #include "locations/flag_resource.h"
 
@@ -92,6 +93,9 @@ Servers parseServers(const QString& text)
         return Servers();
     TakenServers taken;
     QStringList notAvailable;
+    // Named in one warning for the whole feed; a hostile feed may hold thousands.
+    QStringList badAddresses;
+    int badAddressCount = 0;
     QXmlStreamReader xml(text);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("server"))
@@ -100,6 +104,12 @@ Servers parseServers(const QString& text)
         if (attributes.value(QLatin1String("visible")).toInt() == 0 && attributes.value(QLatin1String("status")).toInt() == 0)
             continue;
         const Server server = serverFrom(attributes);
+        // The address reaches tunnel configurations, command lines and the kill switch.
+        if (!server.ip.isEmpty() && !isHostNameOrAddress(server.ip)) {
+            if (++badAddressCount <= 5)
+                badAddresses.append(server.name.left(64));
+            continue;
+        }
         const QString reason = rejection(server, taken);
         if (!reason.isEmpty()) {
             warn(reason);
@@ -112,6 +122,10 @@ Servers parseServers(const QString& text)
             taken.append(server);
     }
 
+    if (badAddressCount > 0)
+        warn(QStringLiteral("Skipped %1 servers whose address is no host name or IP address: %2%3")
+                 .arg(badAddressCount)
+                 .arg(badAddresses.join(QStringLiteral(", ")), badAddressCount > badAddresses.size() ? QStringLiteral(", ...") : QString()));
     if (xml.hasError()) {
         warn(QStringLiteral("Cannot parse XML: ") + xml.errorString());
         return taken.servers;

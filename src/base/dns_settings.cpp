@@ -65,5 +65,15 @@ bool isIpAddress(const QString& text)
     return isIpv4Address(text) || isIpv6Address(text);
 }
 
+bool isHostNameOrAddress(const QString& text)
+{
+    if (isIpAddress(text))
+        return true;
+    // \z rather than $, which lets a final line break through.
+    static const QRegularExpression hostName(
+        QStringLiteral("\\A(?=.{1,253}\\z)[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*\\z"));
+    return hostName.match(text).hasMatch();
+}
+
 QString tunnelDnsIpv4() { return Environment::defaultDnsIpv4(); }
 QString tunnelDnsIpv6() { return Environment::defaultDnsIpv6(); }

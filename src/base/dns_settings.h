@@ -31,6 +31,8 @@ Q_DECLARE_METATYPE(DnsSettings)
 bool isIpv4Address(const QString& text);
 bool isIpv6Address(const QString& text);
 bool isIpAddress(const QString& text);
+// A host name or an IP address, nothing that could carry more into a configuration or command.
+bool isHostNameOrAddress(const QString& text);
 
 // The tunnel's own DNS servers as they appear on an adapter.
 QString tunnelDnsIpv4();

@@ -109,8 +109,8 @@ void VpnCore::setVpnServerIp(const QString& ip, const QString& locationName, con
 {
     // From the server feed: the address reaches tunnel configurations and the kill switch.
     if (!VpnClient::isUsableServerAddress(ip)) {
+        // The earlier choice stays: a bad entry must not leave the user without a server.
         qWarning().noquote() << objectName() + QStringLiteral(": Refused a server address that is no host name or IP address");
-        serverIp.clear();
         return;
     }
     qInfo().noquote() << objectName() + QStringLiteral(": Set %1").arg(locationText(locationName, ip));

@@ -140,12 +140,7 @@ void VpnClient::insertAdditionalData(const QStringList& lines, QString& text)
 
 bool VpnClient::isUsableServerAddress(const QString& address)
 {
-    if (isIpAddress(address))
-        return true;
-    // \z rather than $, which lets a final line break through.
-    static const QRegularExpression hostName(
-        QStringLiteral("\\A(?=.{1,253}\\z)[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*\\z"));
-    return hostName.match(address).hasMatch();
+    return isHostNameOrAddress(address);
 }
 
 bool VpnClient::prepareConfigFile()

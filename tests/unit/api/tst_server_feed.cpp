@@ -96,6 +96,15 @@ private slots:
             << QStringList{QStringLiteral("at"), QStringLiteral("de-b"), QStringLiteral("de-f"), QStringLiteral("de-m"), QStringLiteral("se")}
             << QStringList();
         QTest::newRow("empty document") << QStringList() << QStringList() << QStringList();
+        QStringList hostile;
+        const QStringList badAddresses{QStringLiteral("198.51.100.7 --up"), QStringLiteral("a;b"), QStringLiteral("x|y"), QStringLiteral("bad/host"),
+                                       QStringLiteral("-dash"), QStringLiteral(".."), QStringLiteral("192.0.2.30&amp;calc")};
+        for (int i = 0; i < badAddresses.size(); ++i)
+            hostile.append(server(QStringLiteral("bad%1").arg(i), QStringLiteral("DE"), QStringLiteral("Berlin"), badAddresses.at(i)));
+        hostile.append(server(QStringLiteral("good"), QStringLiteral("DE"), QStringLiteral("Bonn"), QStringLiteral("de1.example")));
+        QTest::newRow("addresses that are no host name or IP address, one warning")
+            << hostile << QStringList{QStringLiteral("good")}
+            << QStringList{QStringLiteral("Server: Skipped 7 servers whose address is no host name or IP address: bad0, bad1, bad2, bad3, bad4, ...")};
     }
 
     void filtersAndGroups()

@@ -351,11 +351,11 @@ private slots:
         MessageCapture capture;
         core->setVpnServerIp(address, QStringLiteral("Hostile"));
         QVERIFY(capture.messages(QtWarningMsg).contains(QStringLiteral("VpnCore: Refused a server address that is no host name or IP address")));
-        QSignalSpy errors(core.get(), &VpnCore::vpnConnectionErrorChanged);
+        // The earlier choice stays.
         core->connectToVpn();
-        QCOMPARE(errors.count(), 1);
-        QCOMPARE(int(errors.first().first().value<VpnCore::VpnError>()), int(VpnCore::ServerAddressMissing));
-        QVERIFY(clients.isEmpty());
+        QCOMPARE(clients.size(), 1);
+        QCOMPARE(clients.first()->connectionSettings().serverAddress, serverAddress);
+        core->disconnectFromVpn();
         settle();
         for (const QString& message : qAsConst(service.received))
             QVERIFY2(!message.contains(address), qPrintable(message));
