@@ -108,6 +108,9 @@ QNetworkRequest NetworkApi::request(const QString& url) const
 {
     QNetworkRequest request{QUrl(url)};
     request.setSslConfiguration(Deployment::backendSslConfiguration());
+    // Asked for by name, Qt inflates nothing: the reply's size limit counts what really arrives,
+    // and a small compressed body cannot grow into gigabytes.
+    request.setRawHeader("Accept-Encoding", "identity");
     return request;
 }
 

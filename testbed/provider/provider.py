@@ -5,9 +5,12 @@ Test equipment: serves users from accounts.json and servers from servers.json, t
 uploads into <state-dir>/feedback/<n>/, and misbehaves on request. Standard library only.
 
 <state-dir>/faults.json, re-read on every request, maps a request path (no query) to a rule:
-  {"delay": seconds, "status": int, "body": "raw text", "body_file": "path", "drop": true}
+  {"delay": seconds, "status": int, "body": "raw text", "body_file": "path", "drop": true,
+   "gzip_zeros": bytes}
 The request is handled as usual (uploads are still stored), then the delay is slept, then either
 the connection is closed without an answer (drop) or the answer goes out with status/body replaced.
+"gzip_zeros" answers with that many zero bytes gzip-compressed ("Content-Encoding: gzip", whatever
+the request accepts): a small body that inflates to a huge one.
 An unreadable file or rule is logged and ignored.
 """
 
@@ -28,6 +31,7 @@ import tempfile
 import time
 import traceback
 import urllib.parse
+import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from xml.sax.saxutils import quoteattr
 
@@ -62,6 +66,19 @@ def read_profile(path):
 
 def json_body(obj):
     return json.dumps(obj).encode("utf-8")
+
+
+def gzip_zeros(size):
+    """size zero bytes as a gzip stream, made piecewise so that they never sit in memory."""
+    packer = zlib.compressobj(9, zlib.DEFLATED, 31)
+    chunk = bytes(1 << 20)
+    parts = []
+    left = size
+    while left > 0:
+        parts.append(packer.compress(chunk[:min(left, len(chunk))]))
+        left -= len(chunk)
+    parts.append(packer.flush())
+    return b"".join(parts)
 
 
 def failure(status, message):
@@ -216,6 +233,7 @@ class Handler(BaseHTTPRequestHandler):
         self.respond(rule, *answer)
 
     def respond(self, rule, status, content_type, body):
+        encoding = None
         try:
             delay = float(rule.get("delay", 0))
             if delay > 0:
@@ -231,10 +249,15 @@ class Handler(BaseHTTPRequestHandler):
             if "body_file" in rule:
                 with open(rule["body_file"], "rb") as f:
                     body = f.read()
+            if "gzip_zeros" in rule:
+                body = gzip_zeros(int(rule["gzip_zeros"]))
+                encoding = "gzip"
         except (OSError, TypeError, ValueError) as e:
             log("ignoring fault rule %r: %s" % (rule, e))
         self.send_response(status)
         self.send_header("Content-Type", content_type)
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
         self.send_header("Content-Length", str(len(body)))
         if self.close_connection:
             self.send_header("Connection", "close")

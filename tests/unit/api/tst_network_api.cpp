@@ -5,6 +5,7 @@
 #include "test_files.h"
 #include "test_environment.h"
 
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -21,6 +22,19 @@ QJsonObject rule(std::initializer_list<QPair<QString, QJsonValue>> members)
 }
 
 } // namespace
+
+// The process's peak resident memory ("VmHWM").
+static qint64 peakMemoryKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
 
 class TestNetworkApi : public QObject
 {
@@ -116,6 +130,17 @@ private slots:
         MessageCapture capture;
         QCOMPARE(login(user, password), expected);
         QVERIFY(capture.messages(QtInfoMsg).contains(QStringLiteral("NetworkApi: 'Login' finished")));
+    }
+
+    // A hostile server sends 256 KiB that would inflate to 256 MiB: nothing is inflated.
+    void compressedReplyIsNotInflated()
+    {
+        provider.setFault(QStringLiteral("/v3_2/accounts/validate"), rule({{"gzip_zeros", 1 << 28}}));
+        const qint64 before = peakMemoryKiB();
+        QVERIFY(before > 0);
+        QCOMPARE(login(QStringLiteral("alice"), QStringLiteral("alice-secret")), QStringLiteral("Invalid reply"));
+        const qint64 grown = peakMemoryKiB() - before;
+        QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("peak memory grew by %1 KiB").arg(grown)));
     }
 
     void networkErrorOfALoginIsItsText()
