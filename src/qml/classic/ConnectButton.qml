@@ -100,6 +100,7 @@ AbstractButton {
                 color: uiStyle.connectionPageVpnSwitchBackgroundColor
 
                 Text {
+                    textFormat: Text.PlainText
                     id: label
                     objectName: "connectButtonText"
                     anchors.centerIn: parent

@@ -16,6 +16,7 @@ Rectangle {
         spacing: 1
 
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Connecting time")
             font.pixelSize: 11
@@ -23,6 +24,7 @@ Rectangle {
             opacity: 0.8
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "onlineTimeText"
             anchors.horizontalCenter: parent.horizontalCenter
             text: vpnCore.vpnOnlineTime.length > 0 ? vpnCore.vpnOnlineTime : "00:00:00"

@@ -45,6 +45,7 @@ AbstractButton {
                 }"
         }
         Text {
+            textFormat: Text.PlainText
             anchors.left: picture.right
             anchors.leftMargin: picture.width > 0 && text.length > 0 ? 10 : 0
             anchors.right: trailing.left
@@ -56,6 +57,7 @@ AbstractButton {
             elide: Text.ElideRight
         }
         Text {
+            textFormat: Text.PlainText
             id: trailing
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter

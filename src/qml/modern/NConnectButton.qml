@@ -86,6 +86,7 @@ Button {
                 plain: Utils.luminance(control.labelColor) > 0.5
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: control.text
                 font: control.font

@@ -16,6 +16,7 @@ Rectangle {
     border.color: dark ? "#7a2e36" : "#f5c2c0"
 
     Label {
+        textFormat: Text.PlainText
         id: label
         objectName: "criticalErrorText"
         anchors.fill: parent

@@ -46,7 +46,7 @@ Item {
         spacing: 12
         visible: !page.signedIn
 
-        Label { text: qsTr("Log in"); font.pixelSize: 22; color: page.textColor; Layout.alignment: Qt.AlignHCenter }
+        Label { textFormat: Text.PlainText; text: qsTr("Log in"); font.pixelSize: 22; color: page.textColor; Layout.alignment: Qt.AlignHCenter }
         TextField { id: userName; objectName: "userNameField"; placeholderText: qsTr("Username"); Layout.fillWidth: true; selectByMouse: true }
         TextField { id: password; objectName: "passwordField"; placeholderText: qsTr("Password"); echoMode: TextInput.Password; Layout.fillWidth: true; selectByMouse: true }
         Button {
@@ -65,7 +65,7 @@ Item {
             }
         }
         BusyIndicator { id: busy; running: false; visible: running; Layout.alignment: Qt.AlignHCenter }
-        Label { id: loginError; color: "#d32f2f"; wrapMode: Text.WordWrap; Layout.fillWidth: true }
+        Label { textFormat: Text.PlainText; id: loginError; color: "#d32f2f"; wrapMode: Text.WordWrap; Layout.fillWidth: true }
     }
 
     ColumnLayout {
@@ -93,20 +93,22 @@ Item {
                      || vpnCore.connectionState === ConnectionState.Disconnecting || vpnCore.connectionState === ConnectionState.Reconnecting
             visible: running
         }
-        Label { objectName: "ipInfoText"; text: vpnCore.currentIpInfoText; color: page.textColor; Layout.alignment: Qt.AlignHCenter }
+        Label { textFormat: Text.PlainText; objectName: "ipInfoText"; text: vpnCore.currentIpInfoText; color: page.textColor; Layout.alignment: Qt.AlignHCenter }
         Label {
+            textFormat: Text.PlainText
             objectName: "currentLocation"
             text: vpnCore.currentLocation ? vpnCore.currentLocation.ip() + "  " + vpnCore.currentLocation.countryAndCity() : ""
             color: page.textColor
             Layout.alignment: Qt.AlignHCenter
         }
-        Label { text: qsTr("Connecting time") + ": " + vpnCore.vpnOnlineTime; color: page.textColor; Layout.alignment: Qt.AlignHCenter }
+        Label { textFormat: Text.PlainText; text: qsTr("Connecting time") + ": " + vpnCore.vpnOnlineTime; color: page.textColor; Layout.alignment: Qt.AlignHCenter }
         Label {
+            textFormat: Text.PlainText
             text: "\u2193 " + vpnCore.downloaded.readableString + "   \u2191 " + vpnCore.uploaded.readableString
             color: page.textColor
             Layout.alignment: Qt.AlignHCenter
         }
-        Label { text: qsTr("Recommended servers"); font.bold: true; color: page.textColor }
+        Label { textFormat: Text.PlainText; text: qsTr("Recommended servers"); font.bold: true; color: page.textColor }
         ListView {
             objectName: "recommendedServers"
             Layout.fillWidth: true
@@ -129,7 +131,7 @@ Item {
         modal: true
         anchors.centerIn: parent
         standardButtons: Dialog.Close
-        Label { text: qsTr("Connection to Internet is blocked") }
+        Label { textFormat: Text.PlainText; text: qsTr("Connection to Internet is blocked") }
         onClosed: vpnCore.disableKillSwitch()
     }
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 
 // Label 2: values that stand out (state, address, time).
 Label {
+    textFormat: Text.PlainText
     color: uiStyle.generalBrightLabelColor
     font.pixelSize: 15
     font.bold: true

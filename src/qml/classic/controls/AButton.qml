@@ -21,6 +21,7 @@ Button {
     opacity: enabled ? (hovered && !down ? 0.9 : 1.0) : uiStyle.opacityDisabledState
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: control.textColor

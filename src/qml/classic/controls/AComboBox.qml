@@ -25,6 +25,7 @@ ComboBox {
         hoverEnabled: true
 
         contentItem: Text {
+            textFormat: Text.PlainText
             text: control.textRole.length > 0 ? (Array.isArray(control.model) ? modelData[control.textRole] : model[control.textRole])
                                               : modelData
             font.pixelSize: control.font.pixelSize
@@ -76,6 +77,7 @@ ComboBox {
     }
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.displayText
         font: control.font
         color: uiStyle.generalDefaultLabelColor

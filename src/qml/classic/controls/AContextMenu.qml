@@ -12,6 +12,7 @@ Menu {
         implicitWidth: 180
         hoverEnabled: true
         contentItem: Text {
+            textFormat: Text.PlainText
             leftPadding: 8
             text: entry.text
             font.pixelSize: 13

@@ -4,6 +4,7 @@ import "../ClassicUtils.js" as ClassicUtils
 
 // Label 4: captions and explanations, dimmed by the theme but never below readability.
 Label {
+    textFormat: Text.PlainText
     // What the label is drawn on, for the readability check.
     property color backgroundColor: uiStyle.generalBackgroundColor
     readonly property real themeOpacity: ClassicUtils.readableOpacity(color, backgroundColor, uiStyle.generalGreyLabelOpacity)

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 
 // Label 1: the ordinary text of the classic pages.
 Label {
+    textFormat: Text.PlainText
     color: uiStyle.generalDefaultLabelColor
     linkColor: uiStyle.generalTabSelectedColor
     font.pixelSize: 13

@@ -4,6 +4,7 @@ import "../ClassicUtils.js" as ClassicUtils
 
 // Label 3: the title of a group, in capitals and dimmed like the classic settings headings.
 Label {
+    textFormat: Text.PlainText
     property color backgroundColor: uiStyle.generalBackgroundColor
 
     color: uiStyle.generalDefaultLabelColor

@@ -4,6 +4,7 @@ import "../ClassicUtils.js" as ClassicUtils
 
 // Label 5: the smallest captions (units, hints), dimmed by the theme but never below readability.
 Label {
+    textFormat: Text.PlainText
     // What the label is drawn on, for the readability check.
     property color backgroundColor: uiStyle.generalBackgroundColor
     readonly property real themeOpacity: ClassicUtils.readableOpacity(color, backgroundColor, uiStyle.generalSmallGreyLabelOpacity)

@@ -32,6 +32,7 @@ SpinBox {
         color: control.up.pressed ? uiStyle.generalButtonBackgroundColorPressed : uiStyle.generalButtonBackgroundColor
         opacity: control.value < control.to ? 1.0 : uiStyle.opacityDisabledState
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: "+"
             font.pixelSize: 18
@@ -47,6 +48,7 @@ SpinBox {
         color: control.down.pressed ? uiStyle.generalButtonBackgroundColorPressed : uiStyle.generalButtonBackgroundColor
         opacity: control.value > control.from ? 1.0 : uiStyle.opacityDisabledState
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: "\u2212"
             font.pixelSize: 18

@@ -32,6 +32,7 @@ Switch {
     }
 
     contentItem: Text {
+        textFormat: Text.PlainText
         // The indicator counts into the implicit width, also without a text.
         rightPadding: control.indicator.width + (control.text.length > 0 ? control.spacing : 0)
         text: control.text

@@ -10,6 +10,7 @@ TabButton {
     hoverEnabled: true
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: uiStyle.generalTabFontColor

@@ -9,6 +9,7 @@ ToolTip {
     font.pixelSize: 12
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: uiStyle.generalDefaultLabelColor

@@ -37,6 +37,7 @@ Button {
             sourceSize: Qt.size(40, 40)
         }
         Text {
+            textFormat: Text.PlainText
             id: label
             anchors.verticalCenter: parent.verticalCenter
             x: icon.visible ? icon.x + parent.iconSpace : Math.max(0, (parent.width - width) / 2)

@@ -20,6 +20,7 @@ ComboBox {
         hoverEnabled: true
 
         contentItem: Text {
+            textFormat: Text.PlainText
             text: control.textRole.length > 0 ? (Array.isArray(control.model) ? modelData[control.textRole] : model[control.textRole])
                                               : modelData
             font.pixelSize: control.font.pixelSize
@@ -49,6 +50,7 @@ ComboBox {
     }
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.displayText
         font: control.font
         color: nStyle.primaryBlackColor

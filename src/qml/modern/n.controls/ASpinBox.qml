@@ -31,6 +31,7 @@ SpinBox {
         radius: 8
         color: control.up.pressed ? nStyle.backgroundAccentColor : "transparent"
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: "+"
             font.pixelSize: 20
@@ -45,6 +46,7 @@ SpinBox {
         radius: 8
         color: control.down.pressed ? nStyle.backgroundAccentColor : "transparent"
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: "\u2212"
             font.pixelSize: 20

@@ -39,6 +39,7 @@ Switch {
     }
 
     contentItem: Text {
+        textFormat: Text.PlainText
         leftPadding: 0
         rightPadding: control.text.length > 0 ? control.indicator.width + control.spacing : 0
         text: control.text

@@ -11,6 +11,7 @@ TabButton {
     hoverEnabled: true
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: control.checked ? nStyle.tabFontColor : nStyle.greyLabelColor

@@ -8,6 +8,7 @@ ToolTip {
     font.pixelSize: 13
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: nStyle.primaryBlackColor

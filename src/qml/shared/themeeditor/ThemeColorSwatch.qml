@@ -47,6 +47,7 @@ AbstractButton {
                 radius: 3
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 visible: swatch.automatic
                 text: qsTr("auto")
@@ -55,6 +56,7 @@ AbstractButton {
             }
         }
         Label {
+            textFormat: Text.PlainText
             id: captionLabel
             width: swatch.width
             horizontalAlignment: Text.AlignHCenter

@@ -99,6 +99,7 @@ ApplicationWindow {
                     }
                 }
                 Label {
+                    textFormat: Text.PlainText
                     id: statusText
                     objectName: "themeStatusText"
                     Layout.fillWidth: true

@@ -31,6 +31,7 @@ Item {
         spacing: 4
 
         Label {
+            textFormat: Text.PlainText
             width: parent.width
             text: row.toolTip
             font.pixelSize: 13
@@ -38,6 +39,7 @@ Item {
             elide: Text.ElideRight
         }
         Label {
+            textFormat: Text.PlainText
             width: parent.width
             text: row.propertyId + "  \u00b7  " + row.dataType
             font.pixelSize: 10
@@ -117,6 +119,7 @@ Item {
                 onMoved: row.update(value.toFixed(2))
             }
             Label {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.propertyData
                 font.pixelSize: 12
@@ -174,6 +177,7 @@ Item {
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 width: content.width
                 text: row.propertyData.length > 0 ? row.propertyData : qsTr("No image")
                 font.pixelSize: 10
