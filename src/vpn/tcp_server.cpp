@@ -54,7 +54,27 @@ QString TcpServer::readLine()
         qWarning().noquote() << objectName() + QStringLiteral(": Socket is not opened");
         return QString();
     }
-    return QString::fromUtf8(socket->readLine());
+    const QByteArray line = socket->readLine(maxLineBytes + 1);
+    if (line.size() > maxLineBytes && !line.endsWith('\n')) {
+        startDropping();
+        return QString();
+    }
+    return QString::fromUtf8(line);
+}
+
+void TcpServer::startDropping()
+{
+    qWarning().noquote() << objectName() + QStringLiteral(": Dropped a line longer than %1 bytes").arg(maxLineBytes);
+    droppingLine = true;
+    dropLongLine();
+}
+
+void TcpServer::dropLongLine()
+{
+    while (droppingLine && socket && socket->bytesAvailable() > 0) {
+        if (socket->readLine(maxLineBytes + 1).endsWith('\n'))
+            droppingLine = false;
+    }
 }
 
 qint64 TcpServer::write(const QByteArray& data)
@@ -83,6 +103,7 @@ void TcpServer::onNewConnection()
         socket->abort();
         socket->deleteLater();
     }
+    droppingLine = false;
     socket = server->nextPendingConnection();
     // Owned here, so that the next start() deleting the server leaves it alone.
     socket->setParent(this);
@@ -95,6 +116,10 @@ void TcpServer::onNewConnection()
 
 void TcpServer::onReadyRead()
 {
+    dropLongLine();
+    // Part of a line already past the limit: it goes now, its rest as it arrives.
+    if (!droppingLine && socket && !socket->canReadLine() && socket->bytesAvailable() > maxLineBytes)
+        startDropping();
     emit readyRead();
 }
 

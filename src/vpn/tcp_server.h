@@ -21,8 +21,11 @@ public:
 
     bool isConnected() const;
     bool canReadLine() const;
-    // One line including its "\n", or what is there when no whole line has arrived yet.
+    // One line including its "\n", or what is there when no whole line has arrived yet. A line
+    // longer than maxLineBytes is dropped (one warning) and reads as empty.
     QString readLine();
+    // Management lines are short; a peer sending more must not grow the client without end.
+    static constexpr qint64 maxLineBytes = 64 * 1024;
     qint64 write(const QByteArray& data);
     // A disconnect while closing is expected and only logged as such.
     void setClosing(bool closing);
@@ -42,10 +45,14 @@ protected slots:
 
 private:
     bool isOpen() const;
+    // Drops what has come of an over-long line; the next line is read as usual.
+    void startDropping();
+    void dropLongLine();
 
     QTcpServer* server = nullptr;
     QTcpSocket* socket = nullptr;
     bool connectionLost = false;
     bool closing = false;
+    bool droppingLine = false;
     int portRange = 100;
 };

@@ -55,6 +55,38 @@ class TestTcpServer : public QObject
     }
 
 private slots:
+    // A line far past the limit costs a bounded buffer and one warning, whether it comes in
+    // pieces or at once; the lines after it are read as usual.
+    void overlongLinesAreDropped_data()
+    {
+        QTest::addColumn<bool>("pause");
+        QTest::newRow("line break late") << true;
+        QTest::newRow("all at once") << false;
+    }
+
+    void overlongLinesAreDropped()
+    {
+        QFETCH(bool, pause);
+        Session session;
+        QVERIFY(connectClient(session));
+        MessageCapture capture;
+        QStringList lines;
+        QObject::connect(&session.server, &TcpServer::readyRead, [&] {
+            while (session.server.canReadLine()) {
+                const QString line = session.server.readLine().trimmed();
+                if (!line.isEmpty())
+                    lines.append(line);
+            }
+        });
+        session.client.write("first\n");
+        session.client.write(QByteArray(4 << 20, 'x'));
+        if (pause)
+            QTest::qWait(300);
+        session.client.write("\nnext\n");
+        QTRY_COMPARE(lines, (QStringList{QStringLiteral("first"), QStringLiteral("next")}));
+        QCOMPARE(capture.messages(QtWarningMsg).filter(QStringLiteral("TcpServer: Dropped a line longer than 65536 bytes")).size(), 1);
+    }
+
     void takesTheFirstFreePortOfTheRange()
     {
         Listeners listeners = occupyPorts(100);
