@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 const qint64 copyChunkSize = 64 * 1024;
@@ -29,6 +30,8 @@ bool ZipArchive::compress(const QStringList& inputs, const QString& zipPath, con
     zipFilePath = zipPath;
 
     QStringList files;
+    // Named files larger than the limit give their newest part; in folders they are left out.
+    QSet<QString> tailed;
     for (const QString& input : inputs) {
         const QFileInfo info(QDir::fromNativeSeparators(input));
         if (!info.exists()) {
@@ -37,8 +40,11 @@ bool ZipArchive::compress(const QStringList& inputs, const QString& zipPath, con
         }
         if (info.isDir())
             collectFolder(info.absoluteFilePath(), files, maxFilesPerFolder, maxFileSize);
-        else
+        else {
             files.append(info.absoluteFilePath());
+            if (maxFileSize > 0 && info.size() > maxFileSize)
+                tailed.insert(info.absoluteFilePath());
+        }
     }
     if (files.isEmpty()) {
         warn(QStringLiteral("Input list is empty"));
@@ -67,7 +73,12 @@ bool ZipArchive::compress(const QStringList& inputs, const QString& zipPath, con
             continue;
         }
         bool copied = true;
-        for (;;) {
+        if (tailed.contains(path)) {
+            const qint64 skipped = input.size() - maxFileSize;
+            const QByteArray note = QStringLiteral("[%1 older bytes left out]\n").arg(skipped).toUtf8();
+            copied = output.write(note) == note.size() && input.seek(skipped);
+        }
+        while (copied) {
             const qint64 read = input.read(buffer.data(), copyChunkSize);
             if (read < 0) {
                 warn(QStringLiteral("Can't read input file '%1': %2").arg(path, input.errorString()));

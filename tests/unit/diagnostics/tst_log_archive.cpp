@@ -97,6 +97,23 @@ private slots:
         QCOMPARE(zip.getComment(), QStringLiteral("the comment"));
     }
 
+    // A log past the per-file limit gives its newest part instead of nothing.
+    void largeLogGivesItsNewestPart()
+    {
+        QByteArray log;
+        for (int line = 0; log.size() < 12 * 1024 * 1024; ++line)
+            log += "line " + QByteArray::number(line) + '\n';
+        writeFile(path(QStringLiteral("logs/big.log")), log);
+        ZipArchive archive;
+        const QString zipPath = path(QStringLiteral("out.zip"));
+        const qint64 limit = 5 * 1024 * 1024;
+        QVERIFY(archive.compress({path(QStringLiteral("logs/big.log"))}, zipPath, QString(), 10, limit));
+        const QByteArray stored = zipContents(zipPath).value(QStringLiteral("big.log"));
+        const QByteArray note = QStringLiteral("[%1 older bytes left out]\n").arg(log.size() - limit).toUtf8();
+        QVERIFY(stored.startsWith(note));
+        QCOMPARE(stored.mid(note.size()), log.right(int(limit)));
+    }
+
     void missingInputsAreSkipped()
     {
         writeFile(path(QStringLiteral("present.log")), "present");
