@@ -81,6 +81,8 @@ bool Logger::initialize()
 
     stream.setDevice(&file);
     stream.setCodec("UTF-8");
+    fileBytes = file.size();
+    fileFull = false;
     initialized = true;
     activeLogger = this;
     QtMessageHandler previous = qInstallMessageHandler(handleMessage);
@@ -135,9 +137,14 @@ void Logger::handleMessage(QtMsgType type, const QMessageLogContext& context, co
 
 void Logger::write(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    const QString simplified = message.simplified();
+    QString simplified = message.simplified();
     if (simplified.isEmpty())
         return;
+    if (simplified.size() > maxLineChars) {
+        const int cut = simplified.size() - maxLineChars;
+        simplified.truncate(maxLineChars);
+        simplified += QStringLiteral(" [%1 characters cut]").arg(cut);
+    }
     for (const QString& ignored : qAsConst(ignoredMessages)) {
         if (message.contains(ignored))
             return;
@@ -147,8 +154,17 @@ void Logger::write(QtMsgType type, const QMessageLogContext& context, const QStr
     {
         // Qt's own threads may log too; lines must not interleave.
         QMutexLocker locker(&writeMutex);
-        stream << line << '\n';
-        stream.flush();
+        if (!fileFull) {
+            const QByteArray bytes = line.toUtf8();
+            if (fileBytes + bytes.size() + 1 > maxFileBytes) {
+                fileFull = true;
+                stream << QStringLiteral("The log file reached %1 MiB; further lines are not written").arg(maxFileBytes / (1024 * 1024)) << '\n';
+            } else {
+                fileBytes += bytes.size() + 1;
+                stream << line << '\n';
+            }
+            stream.flush();
+        }
         if (target.echoToStandardOutput) {
             const QByteArray bytes = line.toUtf8() + '\n';
             std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);

@@ -14,6 +14,11 @@ class Logger : public QObject
     Q_OBJECT
 
 public:
+    // A line (an outside text, a reply, a management line) is cut past this many characters.
+    static constexpr int maxLineChars = 4096;
+    // One run's file stops growing past this size.
+    static constexpr qint64 maxFileBytes = 32 * 1024 * 1024;
+
     // Chooses the log of this program; call before the first instance(). The client's is the default.
     static void useTarget(const LogTarget& target);
     // The process-wide logger; tries to open the log file again when the last try failed.
@@ -41,6 +46,9 @@ private:
 
     const int maxLogFiles = 10;
     QFile file;
+    // What the file holds; past maxFileBytes one last line says so and the rest is not written.
+    qint64 fileBytes = 0;
+    bool fileFull = false;
     QString fileName;
     const QString timeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
     QString folderName;

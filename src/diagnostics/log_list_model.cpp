@@ -39,6 +39,11 @@ QString LogListModel::get(int index) const
 
 void LogListModel::appendLine(const QString& line)
 {
+    if (lines.count() >= maxRows) {
+        beginRemoveRows(QModelIndex(), 0, 0);
+        lines.removeFirst();
+        endRemoveRows();
+    }
     const int row = lines.count();
     beginInsertRows(QModelIndex(), row, row);
     lines.append(line);

@@ -19,6 +19,9 @@ public:
 
     Q_INVOKABLE QString get(int index) const;
 
+    // The window keeps the newest lines; the oldest go first.
+    static constexpr int maxRows = 5000;
+
 public slots:
     void appendLine(const QString& line);
     void appendLineFormatted(const QString& line);

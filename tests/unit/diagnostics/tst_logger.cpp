@@ -71,6 +71,31 @@ private slots:
         QCOMPARE(added.at(1).first().toString(), lines.at(1));
     }
 
+    // A huge message is cut to a bounded line; a run's file stops at its limit with a last line
+    // that says so, while the window still gets every line.
+    void linesAndFileAreBounded()
+    {
+        Logger logger(targetIn(base.path()));
+        QVERIFY(logger.initialize());
+        QSignalSpy added(&logger, &Logger::logMessageAdded);
+        qInfo().noquote() << QStringLiteral("Tester: ") + QString(100000, QLatin1Char('x'));
+        QStringList lines = linesOf(logger.logFilePath());
+        QCOMPARE(lines.count(), 1);
+        QVERIFY2(lines.first().endsWith(QString(10, QLatin1Char('x')) + QStringLiteral(" [%1 characters cut]").arg(100000 + 8 - Logger::maxLineChars)),
+                 qPrintable(lines.first().right(80)));
+        QVERIFY(lines.first().size() < Logger::maxLineChars + 100);
+
+        const QString filler = QString(Logger::maxLineChars, QLatin1Char('y'));
+        const int needed = int(Logger::maxFileBytes / Logger::maxLineChars) + 10;
+        for (int i = 0; i < needed; ++i)
+            qInfo().noquote() << filler;
+        qInfo().noquote() << "Tester: after the limit";
+        QVERIFY(QFileInfo(logger.logFilePath()).size() <= Logger::maxFileBytes + 200);
+        lines = linesOf(logger.logFilePath());
+        QVERIFY2(lines.last().endsWith(QStringLiteral("The log file reached 32 MiB; further lines are not written")), qPrintable(lines.last().right(100)));
+        QVERIFY(added.last().first().toString().endsWith(QStringLiteral("Tester: after the limit")));
+    }
+
     void qmlLogUsesTheGivenName()
     {
         Logger logger(targetIn(base.path()));
@@ -165,6 +190,13 @@ private slots:
         QVERIFY(!model.data(model.index(2), Qt::UserRole + 1).isValid());
         QCOMPARE(model.roleNames().value(Qt::UserRole), QByteArray("Id"));
         QCOMPARE(model.roleNames().value(Qt::UserRole + 1), QByteArray("Text"));
+
+        // The window keeps the newest lines.
+        for (int i = 0; i < LogListModel::maxRows; ++i)
+            model.appendLine(QStringLiteral("line %1").arg(i));
+        QCOMPARE(model.rowCount(), LogListModel::maxRows);
+        QCOMPARE(model.get(0), QStringLiteral("line 0"));
+        QCOMPARE(model.get(LogListModel::maxRows - 1), QStringLiteral("line %1").arg(LogListModel::maxRows - 1));
     }
 };
 
