@@ -2,6 +2,7 @@
 
 #include "env.h"
 #include "platform/platform_paths.h"
+#include "platform/private_file.h"
 
 #include <QDebug>
 #include <QDir>
@@ -47,6 +48,13 @@ QString dnsDataFilePath()
 QString userDataPath()
 {
     static const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return path;
+}
+
+QString runFilesPath()
+{
+    const QString path = userDataPath() + QStringLiteral("/run");
+    PrivateFile::ensureFolder(path);
     return path;
 }
 

@@ -12,5 +12,8 @@ QString logDataPath();
 QString dnsDataFilePath();
 // Per-user writable data folder, computed on first call.
 QString userDataPath();
+// The user's own folder for a run's files that hold secrets (the tunnel's configuration): made on
+// demand, readable by its owner only (and the service).
+QString runFilesPath();
 
 } // namespace ApplicationPaths

@@ -107,14 +107,14 @@ bool writeTextFile(const QString& path, const QString& text)
     return file.error() == QFileDevice::NoError;
 }
 
-QTemporaryFile* localCopyOfResource(const QString& path, QObject* parent)
+QTemporaryFile* localCopyOfResource(const QString& path, QObject* parent, const QString& folder)
 {
     QFile resource(path);
     if (!resource.open(QIODevice::ReadOnly)) {
         qCritical().noquote() << logPrefix + QStringLiteral("Cannot read local temporary file for path '%1'").arg(path);
         return nullptr;
     }
-    auto* copy = new QTemporaryFile(QDir::tempPath() + QStringLiteral("/XXXXXX.") + QFileInfo(path).fileName(), parent);
+    auto* copy = new QTemporaryFile((folder.isEmpty() ? QDir::tempPath() : folder) + QStringLiteral("/XXXXXX.") + QFileInfo(path).fileName(), parent);
     if (!copy->open() || copy->write(resource.readAll()) < 0 || !copy->flush()) {
         qCritical().noquote() << logPrefix + QStringLiteral("Cannot create local temporary file for path '%1'").arg(path);
         delete copy;

@@ -28,7 +28,9 @@ bool createEmptyFile(const QString& path);
 bool appendSeparatorLine(const QString& path);
 bool writeTextFile(const QString& path, const QString& text);
 // A copy of the resource in an auto-removing temporary file owned by the caller; null on failure.
-QTemporaryFile* localCopyOfResource(const QString& path, QObject* parent = nullptr);
+// A copy of the resource in a new file of its own (created exclusively, owner only) in the folder
+// given, or in the system's temporary folder.
+QTemporaryFile* localCopyOfResource(const QString& path, QObject* parent = nullptr, const QString& folder = QString());
 QString localFileFromUrl(const QString& url);
 
 QString jsonFromPairs(const QList<QPair<QString, QString>>& pairs);

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
@@ -107,6 +108,12 @@ void VpnCore::repairProtectionState()
             startDnsRun({QStringLiteral("reset")});
         }
     }
+    // A killed client leaves its tunnel configuration (with the tunnel's key) behind.
+    const QFileInfoList leftovers = QDir(ApplicationPaths::runFilesPath()).entryInfoList({QStringLiteral("*.ovpn")}, QDir::Files);
+    for (const QFileInfo& file : leftovers)
+        QFile::remove(file.absoluteFilePath());
+    if (!leftovers.isEmpty())
+        qInfo().noquote() << objectName() + QStringLiteral(": Removed %1 configuration files of an earlier run").arg(leftovers.size());
     // The WireGuard service keeps a tunnel up when its client dies: the user would believe to be
     // disconnected while traffic still takes the tunnel.
     const QString leftover = WireGuardClient::leftoverConfigPath();

@@ -1,6 +1,7 @@
 #include "private_file.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 
 #ifdef Q_OS_WIN
@@ -55,5 +56,14 @@ bool write(const QString& path, const QByteArray& content)
     return written;
 }
 #endif
+
+bool ensureFolder(const QString& path)
+{
+    if (!QDir().mkpath(path)) {
+        qWarning().noquote() << QStringLiteral("PrivateFile: Cannot create the folder '%1'").arg(path);
+        return false;
+    }
+    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
 
 } // namespace PrivateFile

@@ -1,5 +1,6 @@
 #include "vpn_client.h"
 
+#include "base/application_paths.h"
 #include "base/logger.h"
 #include "base/utils.h"
 
@@ -148,7 +149,8 @@ bool VpnClient::prepareConfigFile()
     const QString templatePath = configTemplatePath();
     if (templatePath.isEmpty())
         return false;
-    configFile.reset(Utils::localCopyOfResource(templatePath));
+    // It holds the tunnel's key: in the user's own folder, not the shared temporary one.
+    configFile.reset(Utils::localCopyOfResource(templatePath, nullptr, ApplicationPaths::runFilesPath()));
     if (!configFile || !configFile->isOpen()) {
         qCritical().noquote() << objectName() + QStringLiteral(": Config does not exist or empty!");
         return false;

@@ -7,6 +7,7 @@
 
 #include "adapters/dns_manager.h"
 #include "adapters/protocol_support.h"
+#include "base/application_paths.h"
 #include "base/env.h"
 #include "core/vpn_core.h"
 #include "locations/multi_ping.h"
@@ -292,6 +293,22 @@ private slots:
         QCOMPARE(core->onlineTime(), QStringLiteral("25:01:01"));
         core->disconnectFromVpn();
         QCOMPARE(core->onlineTime(), QStringLiteral("00:00:00"));
+    }
+
+    // A killed client's tunnel configuration (it holds the key) goes at the next start.
+    void leftoverConfigurationsAreRemovedAtStart()
+    {
+        const QString leftover = ApplicationPaths::runFilesPath() + QStringLiteral("/Ab12Cd.general.ovpn");
+        QFile file(leftover);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString other = ApplicationPaths::runFilesPath() + QStringLiteral("/notes.txt");
+        QFile kept(other);
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.close();
+        core->repairProtectionState();
+        QVERIFY(!QFile::exists(leftover));
+        QVERIFY(QFile::remove(other));
     }
 
     // The sanitizer build catches a controller that hears its client while being destroyed.

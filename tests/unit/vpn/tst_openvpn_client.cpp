@@ -1,3 +1,4 @@
+#include "base/application_paths.h"
 #include "message_capture.h"
 #include "service/service_controller.h"
 #include "test_environment.h"
@@ -178,6 +179,21 @@ private slots:
         QVERIFY(capture.messages(QtCriticalMsg).contains(QStringLiteral("OpenVpnClient: ") + error));
         // Refused before any configuration was written.
         QCOMPARE(client.configFilePath(), QString());
+    }
+
+    // The configuration holds the tunnel's key: a file of its own in the user's own folder,
+    // readable by the owner only, gone with the run.
+    void configurationIsPrivate()
+    {
+        ManagedOpenVpnClient client;
+        client.setConnectionSettings(settingsFor(NetworkProtocol::OpenVpnUdp));
+        QVERIFY(client.prepareConfigFile());
+        const QFileInfo file(client.configFilePath());
+        QCOMPARE(file.absolutePath(), QFileInfo(ApplicationPaths::runFilesPath()).absoluteFilePath());
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(file.permissions() & others, QFileDevice::Permissions());
+        QCOMPARE(QFileInfo(file.absolutePath()).permissions() & others, QFileDevice::Permissions());
     }
 
     void unusableStealthHostsWriteNoConfiguration_data()
