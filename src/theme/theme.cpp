@@ -202,7 +202,10 @@ void Theme::readStyleGroup(QSettings& file)
         // An unquoted comma makes a list of the text; it is still the text that was written.
         const QString text = value.userType() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
                                                                          : value.toString();
-        if (property.acceptsData(text))
+        // An image may come from the theme's folder or the resources only: a branding file must
+        // not make the pages open any file of the computer.
+        const bool usable = property.acceptsData(text) && (property.dataType != ThemeProperty::Image || !updateResourceProperty(text).isEmpty() || text.isEmpty());
+        if (usable)
             setProperty(property.withData(text));
         else
             warnInvalid(property.id, text);
@@ -314,14 +317,17 @@ QString Theme::imageValue(const QString& id) const
 
 QString Theme::updateResourceProperty(const QString& propertyName) const
 {
-    if (propertyName.isEmpty() || propertyName.startsWith(QLatin1String("qrc:"))
-        || propertyName.startsWith(QLatin1String(fileScheme)))
+    if (propertyName.isEmpty() || propertyName.startsWith(QLatin1String("qrc:")))
         return propertyName;
     if (propertyName.startsWith(QLatin1String(":/")))
         return QStringLiteral("qrc") + propertyName;
     // QML resolves a bare path against the page's own URL, so every path becomes a file URL.
-    const QString path = QDir::isAbsolutePath(propertyName) ? propertyName : QDir(themeFolder()).absoluteFilePath(propertyName);
-    return QUrl::fromLocalFile(QDir::cleanPath(path)).toString();
+    const QString given = localPath(propertyName);
+    const QString path = QDir::cleanPath(QDir::isAbsolutePath(given) ? given : QDir(themeFolder()).absoluteFilePath(given));
+    // Only the theme's own folder: nothing else of the computer is shown or read.
+    if (!path.startsWith(QDir::cleanPath(themeFolder()) + QLatin1Char('/')))
+        return QString();
+    return QUrl::fromLocalFile(path).toString();
 }
 
 QString Theme::iconSource(const QString& iconName, bool useStyle) const

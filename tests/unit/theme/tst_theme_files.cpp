@@ -247,6 +247,11 @@ private slots:
                            QStringLiteral("ClassicTheme: Invalid value 'abc' of 'generalGreyLabelOpacity' ignored"),
                            QStringLiteral("ClassicTheme: Invalid value '2.5' of 'generalLabelOpacity' ignored"),
                            QStringLiteral("ClassicTheme: Invalid value 'maybe' of 'settingsPageShowLogs' ignored")};
+        QTest::newRow("image outside the theme's folder")
+            << "classic" << QVariantMap{{version, 1}}
+            << QVariantMap{{QStringLiteral("generalBackgroundImage"), QStringLiteral("file:///etc/shadow")}}
+            << QStringList()
+            << QStringList{QStringLiteral("ClassicTheme: Invalid value 'file:///etc/shadow' of 'generalBackgroundImage' ignored")};
     }
 
     void badBrandingFileLeavesAUsableTheme()
@@ -421,10 +426,12 @@ private slots:
         QTest::newRow("empty") << "" << "" << "";
         QTest::newRow("resource URL") << "qrc:/resources/icons/vpn.png" << "" << "qrc:/resources/icons/vpn.png";
         QTest::newRow("resource path") << ":/resources/icons/vpn.png" << "" << "qrc:/resources/icons/vpn.png";
-        QTest::newRow("file URL") << "file:///opt/brand/back.png" << "" << "file:///opt/brand/back.png";
-        QTest::newRow("absolute path") << "/opt/brand/back.png" << "" << "file:///opt/brand/back.png";
+        // Files outside the theme's folder are not shown.
+        QTest::newRow("file URL elsewhere") << "file:///etc/shadow" << "" << "";
+        QTest::newRow("absolute path elsewhere") << "/opt/brand/back.png" << "" << "";
         QTest::newRow("relative path") << "images/back.png" << "images/back.png" << "";
         QTest::newRow("relative with dots") << "images/../back.png" << "back.png" << "";
+        QTest::newRow("dots out of the folder") << "../../etc/shadow" << "" << "";
     }
 
     void resolvesImagePaths()
