@@ -8,6 +8,7 @@
 #include "service/service_controller.h"
 #include "test_environment.h"
 #include "test_files.h"
+#include "tunnel_fixture.h"
 #include "vpn/openvpn_client.h"
 #include "vpn/stunnel.h"
 
@@ -63,12 +64,6 @@ class TestOpenVpnE2e : public QObject
                          });
     }
 
-    // ip netns exec gives the namespace a sysfs of its own.
-    static QStringList tunnelInterfaces()
-    {
-        return QDir(QStringLiteral("/sys/class/net")).entryList({QStringLiteral("tun*")}, QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
-    }
-
     static bool ping(const QString& address)
     {
         return runProgram(QStringLiteral("ping"), {QStringLiteral("-c"), QStringLiteral("3"), QStringLiteral("-i"), QStringLiteral("0.2"),
@@ -100,7 +95,7 @@ class TestOpenVpnE2e : public QObject
         if (protocol == NetworkProtocol::Stealth)
             QVERIFY(!QFile::exists(Stunnel::configFilePath()));
 
-        QCOMPARE(tunnelInterfaces().count(), 1);
+        QCOMPARE(E2e::tunnelInterfaces().count(), 1);
         QVERIFY(ping(peer));
         if (waitForBytes) {
             QTRY_VERIFY_WITH_TIMEOUT(bytes.count() >= 2, 30000);
@@ -114,7 +109,7 @@ class TestOpenVpnE2e : public QObject
         QCOMPARE(log.states.mid(log.states.indexOf(ConnectionState::Connected)),
                  (QList<ConnectionState::Id>{ConnectionState::Connected, ConnectionState::Disconnecting, ConnectionState::Disconnected}));
         QVERIFY(!QFile::exists(config));
-        QTRY_COMPARE(tunnelInterfaces(), QStringList());
+        QTRY_COMPARE(E2e::tunnelInterfaces(), QStringList());
     }
 
 private slots:

@@ -58,6 +58,15 @@ class TestServiceRestartE2e : public QObject
         QVERIFY(fixture.events.open());
     }
 
+    // The block lifted, the user's DNS back and nothing left to repair.
+    void expectProtectionGone(const QStringList& user)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!killSwitchActive(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(userDnsEntries(), user, dnsSwitchTimeout);
+        QTRY_VERIFY(!StatusSettings().killswitchActivated());
+        QTRY_VERIFY(!StatusSettings().dnsActivated());
+    }
+
     static QStringList rawJournal()
     {
         QFile file(testbed("VELMORA_SERVICE_JOURNAL"));
@@ -152,10 +161,7 @@ private slots:
         QVERIFY(killSwitchActive());
 
         startService();
-        QTRY_VERIFY_WITH_TIMEOUT(!killSwitchActive(), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(userDnsEntries(), user, dnsSwitchTimeout);
-        QTRY_VERIFY(!StatusSettings().killswitchActivated());
-        QTRY_VERIFY(!StatusSettings().dnsActivated());
+        expectProtectionGone(user);
         QStringList arrived;
         for (const QString& command : journal().mid(before)) {
             if (expected.contains(command))
@@ -190,10 +196,7 @@ private slots:
         QVERIFY(killSwitchActive());
 
         startService();
-        QTRY_VERIFY_WITH_TIMEOUT(!killSwitchActive(), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(userDnsEntries(), user, dnsSwitchTimeout);
-        QTRY_VERIFY(!StatusSettings().killswitchActivated());
-        QTRY_VERIFY(!StatusSettings().dnsActivated());
+        expectProtectionGone(user);
     }
 };
 

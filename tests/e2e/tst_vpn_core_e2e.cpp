@@ -25,17 +25,6 @@ const QString holdOption = QStringLiteral("--hold-connection");
 const QString heldLine = QStringLiteral("held");
 const QString wireGuardOption = QStringLiteral("--wireguard");
 
-// Tunnel interfaces of the client namespace: OpenVPN's and WireGuard's.
-QStringList tunnelInterfaces()
-{
-    QStringList names;
-    for (const QString& name : QDir(QStringLiteral("/sys/class/net")).entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot)) {
-        if (QFile::exists(QStringLiteral("/sys/class/net/%1/tun_flags").arg(name)))
-            names.append(name);
-    }
-    return names;
-}
-
 // The second process of the "killed client" case: connects (UDP, or WireGuard when asked) and
 // waits to be killed.
 int holdConnection(bool wireGuard)

@@ -7,6 +7,7 @@
 #include "program_run.h"
 #include "service/service_controller.h"
 #include "test_environment.h"
+#include "tunnel_fixture.h"
 #include "vpn/wireguard_client.h"
 #include "vpn/wireguard_credentials.h"
 
@@ -22,16 +23,6 @@ class TestWireGuardE2e : public QObject
     TestEnvironment environment;
     LocalProvider provider;
     std::unique_ptr<ServiceController> controller;
-
-    static QStringList wireGuardInterfaces()
-    {
-        QStringList names;
-        for (const QString& name : QDir(QStringLiteral("/sys/class/net")).entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot)) {
-            if (QFile::exists(QStringLiteral("/sys/class/net/%1/tun_flags").arg(name)))
-                names.append(name);
-        }
-        return names;
-    }
 
 private slots:
     void initTestCase()
@@ -58,7 +49,7 @@ private slots:
         // The backend's keys pass the check every key goes through.
         QVERIFY(WireGuardCredentials::isPresent());
 
-        const QStringList before = wireGuardInterfaces();
+        const QStringList before = E2e::tunnelInterfaces();
         WireGuardClient client;
         VpnConnectionSettings settings;
         settings.protocol = NetworkProtocol::WireGuard;
@@ -71,7 +62,7 @@ private slots:
 
         QVERIFY(client.connectToServer());
         QTRY_COMPARE_WITH_TIMEOUT(client.state(), ConnectionState::Connected, 60000);
-        QCOMPARE(wireGuardInterfaces().count(), before.count() + 1);
+        QCOMPARE(E2e::tunnelInterfaces().count(), before.count() + 1);
         // The file with the private key: nothing in it for the group or others.
         const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
             | QFileDevice::WriteOther | QFileDevice::ExeOther;
@@ -88,7 +79,7 @@ private slots:
 
         QVERIFY(client.disconnectFromServer());
         QTRY_COMPARE_WITH_TIMEOUT(client.state(), ConnectionState::Disconnected, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(wireGuardInterfaces(), before, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(E2e::tunnelInterfaces(), before, 10000);
     }
 };
 

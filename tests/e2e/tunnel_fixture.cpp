@@ -16,6 +16,7 @@
 #include "vpn/wireguard_credentials.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
@@ -62,6 +63,17 @@ void configure(NetworkProtocol::Value protocol, quint16 port)
     settings->setKillswitchEnabled(true);
     settings->setAllowAccessToLocalDevices(true);
     settings->setAutoReconnectionOnError(true);
+}
+
+QStringList tunnelInterfaces()
+{
+    // ip netns exec gives the namespace a sysfs of its own.
+    QStringList names;
+    for (const QString& name : QDir(QStringLiteral("/sys/class/net")).entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFile::exists(QStringLiteral("/sys/class/net/%1/tun_flags").arg(name)))
+            names.append(name);
+    }
+    return names;
 }
 
 bool killSwitchActive()

@@ -40,6 +40,8 @@ QHash<QString, QString> testbedMap(const char* name);
 void configure(NetworkProtocol::Value protocol, quint16 port);
 
 bool killSwitchActive();
+// The tunnel interfaces (OpenVPN's and WireGuard's) of the namespace the test runs in.
+QStringList tunnelInterfaces();
 void removeKillSwitch();
 QStringList userDnsEntries();
 // The NameServer value of the testbed's Ethernet adapter in the registry stand-in.
