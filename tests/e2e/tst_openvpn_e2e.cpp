@@ -1,6 +1,7 @@
 // Real tunnels: the OpenVPN client through the stand-in service against the testbed's servers.
 // Runs inside the client namespace of testbed/net/testbed-run.
 #include "base/application_paths.h"
+#include "base/deployment.h"
 #include "base/logger.h"
 #include "diagnostics/log_collector.h"
 #include "diagnostics/log_list_model.h"
@@ -163,14 +164,28 @@ private slots:
         QVERIFY(!log.states.contains(ConnectionState::Reconnecting));
     }
 
-    // The password goes to OpenVPN over the management connection only: no log line, log view
-    // row, command line or collected log carries it.
+    // The password goes to OpenVPN over the management connection only, the tunnel's key stays in
+    // its configuration, the backend's tokens in its request headers: no log line, log view row,
+    // command line or collected log carries any of them.
     void passwordStaysOutOfRecords()
     {
+        OpenVpnClient client;
         const QString password = testbed("VELMORA_TESTBED_PASSWORD");
         QVERIFY(!password.isEmpty());
-        const QList<QByteArray> secrets{password.toUtf8(),
-                                        (testbed("VELMORA_TESTBED_USER") + QLatin1Char(':') + password).toUtf8().toBase64()};
+        QList<QByteArray> secrets{password.toUtf8(), (testbed("VELMORA_TESTBED_USER") + QLatin1Char(':') + password).toUtf8().toBase64()};
+        for (const QString& token : {Deployment::mainApiToken(), Deployment::whiteLabelToken()}) {
+            if (!token.isEmpty())
+                secrets.append(token.toUtf8());
+        }
+        QFile configuration(client.configTemplatePath());
+        QVERIFY(configuration.open(QIODevice::ReadOnly));
+        const QByteArray templateText = configuration.readAll();
+        const QByteArray tlsKey = templateText.mid(templateText.indexOf("<tls-crypt>"), templateText.indexOf("</tls-crypt>") - templateText.indexOf("<tls-crypt>"));
+        for (const QByteArray& line : tlsKey.split('\n')) {
+            if (line.trimmed().size() == 32)
+                secrets.append(line.trimmed());
+        }
+        QVERIFY(secrets.size() > 10);
         const auto leaks = [&secrets](const QByteArray& text) {
             for (const QByteArray& secret : secrets) {
                 if (text.contains(secret))
@@ -181,7 +196,6 @@ private slots:
         LogListModel view;
         connect(Logger::instance(), &Logger::logMessageAdded, &view, &LogListModel::appendLine);
 
-        OpenVpnClient client;
         client.setConnectionSettings(settingsFor(NetworkProtocol::OpenVpnUdp, 1194));
         QVERIFY(client.connectToServer());
         QTRY_COMPARE_WITH_TIMEOUT(client.state(), ConnectionState::Connected, 60000);
