@@ -146,9 +146,9 @@ QJsonDocument parseJson(const QByteArray& data, const QObject* owner)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError) {
-        // The body is not logged: it may be huge, and it may hold a key or a token.
-        qCritical().noquote() << prefix
-                + QStringLiteral("Cannot parse JSON document of %1 bytes. Error: '%2' at offset %3").arg(data.size()).arg(error.errorString()).arg(error.offset);
+        qCritical().noquote() << prefix + QStringLiteral("Cannot parse JSON document. Error: '%1'").arg(error.errorString());
+        // Described, not copied: the body may be huge, and it may hold a key or a token.
+        qCritical().noquote() << prefix + QStringLiteral("%1 bytes, the error at offset %2").arg(data.size()).arg(error.offset);
         return QJsonDocument();
     }
     return document;

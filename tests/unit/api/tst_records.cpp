@@ -47,8 +47,9 @@ private slots:
         QCOMPARE(account.keys().serverPublicKey, Deployment::wireGuardServerPublicKey());
         if (body == "<html>") {
             const QStringList critical = capture.messages(QtCriticalMsg);
-            QCOMPARE(critical.count(), 1);
-            QVERIFY2(critical.at(0).startsWith(QStringLiteral("WireGuardAccount: Cannot parse JSON document of 6 bytes. Error: '")), qPrintable(critical.at(0)));
+            QCOMPARE(critical.count(), 2);
+            QVERIFY2(critical.at(0).startsWith(QStringLiteral("WireGuardAccount: Cannot parse JSON document. Error: '")), qPrintable(critical.at(0)));
+            QVERIFY2(critical.at(1).startsWith(QStringLiteral("WireGuardAccount: 6 bytes, the error at offset ")), qPrintable(critical.at(1)));
         }
         // A reply that cannot be read is described, never copied into the log.
         for (const QString& line : capture.all())
@@ -75,7 +76,7 @@ private slots:
         MessageCapture capture;
         QCOMPARE(TariffPlan::listFromReply("not json").count(), 0);
         QCOMPARE(TariffPlan::listFromReply(R"({"data":{"id":1}})").count(), 0);
-        QVERIFY(capture.messages(QtCriticalMsg).first().startsWith(QStringLiteral("TariffPlan: Cannot parse JSON document of ")));
+        QVERIFY(capture.messages(QtCriticalMsg).first().startsWith(QStringLiteral("TariffPlan: Cannot parse JSON document. Error: ")));
     }
 
     void accountFromCredentials()

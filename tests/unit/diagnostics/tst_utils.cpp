@@ -115,7 +115,8 @@ private slots:
         QVERIFY(Utils::parseJson(QByteArray(), &owner).isNull());
 
         // Described, not copied: a body may hold a secret.
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^NetworkApi: Cannot parse JSON document of 13 bytes. Error: '.+' at offset \\d+$")));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^NetworkApi: Cannot parse JSON document. Error: '.+'$")));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^NetworkApi: 13 bytes, the error at offset \\d+$")));
         QVERIFY(Utils::parseJson("{\"ip\": <html>", &owner).isNull());
     }
 

@@ -53,7 +53,8 @@ private slots:
         QTest::newRow("array at top level") << QByteArray(R"([{"data":{"name":"Home"}}])") << none << QStringList();
         QTest::newRow("empty body") << QByteArray() << none << QStringList{QStringLiteral("^Location: Data is empty$")};
         QTest::newRow("not JSON") << QByteArray("<html>") << none
-                                  << QStringList{QStringLiteral("^Location: Cannot parse JSON document of 6 bytes. Error: '.+' at offset \\d+$")};
+                                  << QStringList{QStringLiteral("^Location: Cannot parse JSON document. Error: '.+'$"),
+                                                 QStringLiteral("^Location: 6 bytes, the error at offset \\d+$")};
     }
 
     void geoIpReply()
