@@ -53,9 +53,15 @@ QString WireGuardClient::configFolder()
     return ApplicationPaths::dataPath() + QStringLiteral("/config");
 }
 
+// The tunnel's name, which the service knows it by.
+QString WireGuardClient::configBaseName()
+{
+    return (QStringLiteral("wg-") + Environment::brandIdentifier()).left(13);
+}
+
 QString WireGuardClient::leftoverConfigPath()
 {
-    const QString path = configFolder() + QLatin1Char('/') + (QStringLiteral("wg-") + Environment::brandIdentifier()).left(13) + QStringLiteral(".conf");
+    const QString path = configFolder() + QLatin1Char('/') + configBaseName() + QStringLiteral(".conf");
     return QFile::exists(path) ? path : QString();
 }
 
@@ -106,7 +112,7 @@ QString WireGuardClient::configText(const WireGuardKeys& keys, const QString& se
 
 QString WireGuardClient::chooseConfigFilePath(const QString& folder)
 {
-    const QString base = (QStringLiteral("wg-") + Environment::brandIdentifier()).left(13);
+    const QString base = configBaseName();
     const QString candidate = folder + QLatin1Char('/') + base + QStringLiteral(".conf");
     if (QFile::exists(candidate))
         QFile::remove(candidate);

@@ -57,6 +57,7 @@ private:
     void addTunnel();
     void onRemovalFinished();
     static QString configFolder();
+    static QString configBaseName();
 
     QString configPath;
     // "--remove" runs, apart from the tunnel's own "--add" run in vpnProcess, so that each run's
