@@ -1,5 +1,7 @@
 #include "network_api.h"
 
+#include "base/application_paths.h"
+
 #include "base/env.h"
 #include "base/logger.h"
 #include "diagnostics/log_collector.h"
@@ -73,7 +75,7 @@ void NetworkApi::api2RequestFeedback(int feedbackType, const QString& title, con
 // The settings as key=value lines, credentials left out; empty when they could not be saved.
 QString NetworkApi::exportSettingsForFeedback() const
 {
-    const QString path = QDir::tempPath() + QStringLiteral("/%1_config_%2.ini").arg(Environment::brandIdentifier(), timeStamp());
+    const QString path = ApplicationPaths::runFilesPath() + QStringLiteral("/%1_config_%2.ini").arg(Environment::brandIdentifier(), timeStamp());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning().noquote() << objectName() + QStringLiteral(": Can't save settings to file!");

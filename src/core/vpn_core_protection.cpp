@@ -108,12 +108,13 @@ void VpnCore::repairProtectionState()
             startDnsRun({QStringLiteral("reset")});
         }
     }
-    // A killed client leaves its tunnel configuration (with the tunnel's key) behind.
-    const QFileInfoList leftovers = QDir(ApplicationPaths::runFilesPath()).entryInfoList({QStringLiteral("*.ovpn")}, QDir::Files);
+    // A killed client leaves its tunnel configuration (with the tunnel's key) or a bug report's
+    // files behind; everything in the folder belongs to one run.
+    const QFileInfoList leftovers = QDir(ApplicationPaths::runFilesPath()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& file : leftovers)
         QFile::remove(file.absoluteFilePath());
     if (!leftovers.isEmpty())
-        qInfo().noquote() << objectName() + QStringLiteral(": Removed %1 configuration files of an earlier run").arg(leftovers.size());
+        qInfo().noquote() << objectName() + QStringLiteral(": Removed %1 files of an earlier run").arg(leftovers.size());
     // The WireGuard service keeps a tunnel up when its client dies: the user would believe to be
     // disconnected while traffic still takes the tunnel.
     const QString leftover = WireGuardClient::leftoverConfigPath();

@@ -32,7 +32,8 @@ LogCollector::~LogCollector()
 QString LogCollector::createArchive(const QStringList& logFolders, const QStringList& extraInputs)
 {
     cleanup();
-    const QString path = QDir::tempPath()
+    // The logs name servers, addresses and times: the archive stays in the user's private folder.
+    const QString path = ApplicationPaths::runFilesPath()
         + QStringLiteral("/%1_logs_%2.zip").arg(Environment::brandIdentifier(), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")));
 
     QStringList files = fixedFiles();

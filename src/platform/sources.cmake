@@ -5,6 +5,10 @@ set(sources
   ${CMAKE_CURRENT_LIST_DIR}/platform_paths.cpp
   ${CMAKE_CURRENT_LIST_DIR}/private_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/registry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/socket_owner.cpp
   ${CMAKE_CURRENT_LIST_DIR}/windows_version.cpp
 )
 set(libraries Qt5::Core Qt5::Gui Qt5::Network)
+if(WIN32)
+  list(APPEND libraries advapi32 iphlpapi ws2_32)
+endif()

@@ -1,5 +1,7 @@
 #include "tcp_server.h"
 
+#include "platform/socket_owner.h"
+
 #include <QDebug>
 #include <QHostAddress>
 #include <QTcpServer>
@@ -10,12 +12,14 @@ TcpServer::TcpServer(QObject* parent)
 {
     setObjectName(QStringLiteral("TcpServer"));
     qRegisterMetaType<QAbstractSocket::SocketError>();
+    peerCheck = SocketOwner::heldByProcessTree;
 }
 
 quint16 TcpServer::start(const QString& host, quint16 port)
 {
     delete server;
     closing = false;
+    expectedPeer = 0;
     server = new QTcpServer(this);
     server->setMaxPendingConnections(1);
     connect(server, &QTcpServer::acceptError, this, &TcpServer::onAcceptError);
@@ -94,7 +98,38 @@ void TcpServer::onAcceptError(QAbstractSocket::SocketError error)
     qCritical().noquote() << objectName() + QStringLiteral(": Accept error: %1").arg(error);
 }
 
+void TcpServer::setExpectedPeer(qint64 pid)
+{
+    expectedPeer = pid;
+    checkWaitingPeers();
+}
+
 void TcpServer::onNewConnection()
+{
+    if (expectedPeer == 0) {
+        qInfo().noquote() << objectName() + QStringLiteral(": A connection waits until the tunnel program's start is reported");
+        return;
+    }
+    checkWaitingPeers();
+}
+
+void TcpServer::checkWaitingPeers()
+{
+    while (expectedPeer != 0 && server && server->hasPendingConnections()) {
+        QTcpSocket* peer = server->nextPendingConnection();
+        // Whoever connects first would otherwise be handed the user's credentials.
+        if (peerCheck(peer->peerPort(), server->serverPort(), expectedPeer)) {
+            adopt(peer);
+            return;
+        }
+        qWarning().noquote() << objectName()
+                + QStringLiteral(": Dropped a connection from port %1: it is not the tunnel program (pid %2)").arg(peer->peerPort()).arg(expectedPeer);
+        peer->abort();
+        peer->deleteLater();
+    }
+}
+
+void TcpServer::adopt(QTcpSocket* peer)
 {
     qInfo().noquote() << objectName() + QStringLiteral(": New connection on port %1").arg(server->serverPort());
     connectionLost = false;
@@ -104,7 +139,7 @@ void TcpServer::onNewConnection()
         socket->deleteLater();
     }
     droppingLine = false;
-    socket = server->nextPendingConnection();
+    socket = peer;
     // Owned here, so that the next start() deleting the server leaves it alone.
     socket->setParent(this);
     server->close();
@@ -112,6 +147,9 @@ void TcpServer::onNewConnection()
     connect(socket, &QTcpSocket::connected, this, &TcpServer::onSocketConnected);
     connect(socket, &QTcpSocket::readyRead, this, &TcpServer::onReadyRead);
     connect(socket, &QTcpSocket::errorOccurred, this, &TcpServer::onSocketError);
+    // What it said while it waited was read into the socket with no one listening.
+    if (socket->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(this, &TcpServer::onReadyRead, Qt::QueuedConnection);
 }
 
 void TcpServer::onReadyRead()

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QTcpServer;
 class QTcpSocket;
 
@@ -18,6 +20,12 @@ public:
 
     // Listens on the first free port of port … port + 99; returns it, or 0 when none is free.
     quint16 start(const QString& host, quint16 port);
+    // The run that may connect: its program's pid, once the service reports it. Until then a peer
+    // waits unread; a peer held by any other process is dropped and the listener goes on waiting.
+    void setExpectedPeer(qint64 pid);
+    // Tells whether the socket at peerPort (connected to our port) is held by the program pid.
+    using PeerCheck = std::function<bool(quint16 peerPort, quint16 localPort, qint64 pid)>;
+    void setPeerCheck(const PeerCheck& check) { peerCheck = check; }
 
     bool isConnected() const;
     bool canReadLine() const;
@@ -48,6 +56,9 @@ private:
     // Drops what has come of an over-long line; the next line is read as usual.
     void startDropping();
     void dropLongLine();
+    // Takes the waiting peers in order until one is the expected program.
+    void checkWaitingPeers();
+    void adopt(QTcpSocket* peer);
 
     QTcpServer* server = nullptr;
     QTcpSocket* socket = nullptr;
@@ -55,4 +66,6 @@ private:
     bool closing = false;
     bool droppingLine = false;
     int portRange = 100;
+    qint64 expectedPeer = 0;
+    PeerCheck peerCheck;
 };

@@ -26,6 +26,8 @@ VpnClient::VpnClient(const QString& processName, quint16 requestedManagementPort
     attemptDeadline.setInterval(60000);
     connect(&attemptDeadline, &QTimer::timeout, this, &VpnClient::onAttemptDeadline);
     connect(&vpnProcess, &ServiceProcess::error, this, &VpnClient::onProgramNotStarted);
+    // Only the program the service started for this run may take the management connection.
+    connect(&vpnProcess, &ServiceProcess::started, this, [this] { tcpServer.setExpectedPeer(vpnProcess.pid()); });
 }
 
 void VpnClient::onProgramNotStarted(int error)

@@ -1,4 +1,5 @@
 #include "api/network_api.h"
+#include "base/application_paths.h"
 #include "base/env.h"
 #include "base/logger.h"
 #include "diagnostics/sys_info.h"
@@ -53,7 +54,8 @@ class TestFeedback : public QObject
 
     QStringList temporaryReportFiles() const
     {
-        return QDir(QDir::tempPath()).entryList({QStringLiteral("velmora_logs_*"), QStringLiteral("velmora_config_*")}, QDir::Files);
+        return QDir(ApplicationPaths::runFilesPath()).entryList({QStringLiteral("velmora_logs_*"), QStringLiteral("velmora_config_*")}, QDir::Files)
+            + QDir(QDir::tempPath()).entryList({QStringLiteral("velmora_*")}, QDir::Files);
     }
 
 public:

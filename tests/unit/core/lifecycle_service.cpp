@@ -121,6 +121,12 @@ void LifecycleService::onCommand(QWebSocket*, const QString& command)
         startProgram(tokens);
 }
 
+bool LifecycleService::holdsManagementSocket(qint64 pid, quint16 peerPort) const
+{
+    const auto found = tunnels.find(pid);
+    return found != tunnels.end() && found->management && found->management->localPort() == peerPort;
+}
+
 void LifecycleService::startProgram(const QStringList& tokens)
 {
     const QString name = QFileInfo(tokens.first()).completeBaseName();

@@ -42,6 +42,9 @@ public:
     int commands() const { return commandsHandled; }
     int aliveTunnels() const { return tunnels.size(); }
     int upTunnels() const;
+    // The socket at peerPort is the management connection of the tunnel run as pid: what the
+    // client's check of its peer finds out from the system for a real program.
+    bool holdsManagementSocket(qint64 pid, quint16 peerPort) const;
     // Nothing delayed is still to happen and the service listens.
     bool idle() const { return delayedWork == 0 && listening; }
     // Idle, and a client is connected.

@@ -30,11 +30,13 @@ namespace {
 class ModelClient : public OpenVpnClient
 {
 public:
-    explicit ModelClient(QObject* parent)
+    ModelClient(const LifecycleService& service, QObject* parent)
         : OpenVpnClient(parent)
     {
         setAttemptDeadline(500);
         setStopDeadline(800);
+        // The played tunnels all live in this process; the service knows which socket is whose.
+        tcpServer.setPeerCheck([&service](quint16 peerPort, quint16, qint64 pid) { return service.holdsManagementSocket(pid, peerPort); });
     }
     QString executablePath() const override { return programPath; }
 
@@ -130,7 +132,7 @@ private:
         core->setReconnectDelay(20);
         core->setPortSearchSeconds(1);
         core->setAutoReconnectionOnError(true);
-        core->setClientFactory([](NetworkProtocol::Value, QObject* parent) -> VpnClient* { return new ModelClient(parent); });
+        core->setClientFactory([this](NetworkProtocol::Value, QObject* parent) -> VpnClient* { return new ModelClient(service, parent); });
         connect(core.get(), &VpnCore::killSwitchEventActivated, this, [this] { eventShowing = true; });
         connect(core.get(), &VpnCore::killSwitchEventEnded, this, [this] { eventShowing = false; });
         core->onUserLogged(GeneralSettings::instance()->vaildCredentials());

@@ -295,20 +295,18 @@ private slots:
         QCOMPARE(core->onlineTime(), QStringLiteral("00:00:00"));
     }
 
-    // A killed client's tunnel configuration (it holds the key) goes at the next start.
-    void leftoverConfigurationsAreRemovedAtStart()
+    // What a killed client left in its private folder (a tunnel configuration with the key, a bug
+    // report's archive and settings) goes at the next start.
+    void leftoversAreRemovedAtStart()
     {
-        const QString leftover = ApplicationPaths::runFilesPath() + QStringLiteral("/Ab12Cd.general.ovpn");
-        QFile file(leftover);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        const QString other = ApplicationPaths::runFilesPath() + QStringLiteral("/notes.txt");
-        QFile kept(other);
-        QVERIFY(kept.open(QIODevice::WriteOnly));
-        kept.close();
+        const QStringList names{QStringLiteral("Ab12Cd.general.ovpn"), QStringLiteral("velmora_logs_2026-12-13_10-00-00.zip"),
+                                QStringLiteral("velmora_config_2026-12-13_10-00-00.ini")};
+        for (const QString& name : names) {
+            QFile file(ApplicationPaths::runFilesPath() + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
         core->repairProtectionState();
-        QVERIFY(!QFile::exists(leftover));
-        QVERIFY(QFile::remove(other));
+        QCOMPARE(QDir(ApplicationPaths::runFilesPath()).entryList(QDir::Files), QStringList());
     }
 
     // The sanitizer build catches a controller that hears its client while being destroyed.

@@ -41,7 +41,11 @@ class TestLogArchive : public QObject
     QTemporaryDir temp;
 
     QString path(const QString& relative) const { return work.filePath(relative); }
-    QStringList archivesInTemp() const { return QDir(QDir::tempPath()).entryList({QStringLiteral("velmora_logs_*.zip")}, QDir::Files); }
+    QStringList archivesMade() const
+    {
+        return QDir(ApplicationPaths::runFilesPath()).entryList({QStringLiteral("velmora_logs_*.zip")}, QDir::Files)
+            + QDir(QDir::tempPath()).entryList({QStringLiteral("velmora_*")}, QDir::Files);
+    }
 
 public:
     TestLogArchive()
@@ -169,7 +173,10 @@ private slots:
         MessageCapture capture;
         const QString archive = collector.createArchive({path(QStringLiteral("logs"))}, {path(QStringLiteral("extra.ini")), QString()});
         QVERIFY(!archive.isEmpty());
-        QCOMPARE(QFileInfo(archive).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+        // Not in the shared temp folder: in the user's own, which no one else may enter.
+        QCOMPARE(QFileInfo(archive).absolutePath(), QFileInfo(ApplicationPaths::runFilesPath()).absoluteFilePath());
+        QCOMPARE(QFileInfo(ApplicationPaths::runFilesPath()).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY2(QFileInfo(archive).fileName().startsWith(QStringLiteral("velmora_logs_")), qPrintable(archive));
         QCOMPARE(collector.extras(), QStringList{path(QStringLiteral("extra.ini"))});
 
@@ -209,7 +216,7 @@ private slots:
         QVERIFY(!collector.createArchive({path(QStringLiteral("logs"))}, {path(QStringLiteral("first.ini"))}).isEmpty());
         const QString second = collector.createArchive({path(QStringLiteral("logs"))}, {path(QStringLiteral("second.ini"))});
         QVERIFY(!second.isEmpty());
-        QCOMPARE(archivesInTemp(), QStringList{QFileInfo(second).fileName()});
+        QCOMPARE(archivesMade(), QStringList{QFileInfo(second).fileName()});
         QVERIFY(!QFile::exists(path(QStringLiteral("first.ini"))));
         QVERIFY(zipContents(second).contains(QStringLiteral("second.ini")));
     }
@@ -240,7 +247,7 @@ private slots:
         QVERIFY(!QFile::exists(archive));
         QVERIFY(!QFile::exists(path(QStringLiteral("extra.ini"))));
         QVERIFY(QFile::exists(path(QStringLiteral("logs/one.log"))));
-        QVERIFY(archivesInTemp().isEmpty());
+        QVERIFY(archivesMade().isEmpty());
     }
 };
 

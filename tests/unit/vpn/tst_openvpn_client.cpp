@@ -5,6 +5,7 @@
 #include "vpn/openvpn_client.h"
 #include "vpn/stunnel.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QtTest>
@@ -64,6 +65,9 @@ class TestOpenVpnClient : public QObject
             client.setConnectionSettings(settings);
             if (!client.startCommunicationServer())
                 return false;
+            // The service reports the run under this test's pid: the test plays OpenVPN's side.
+            client.startRun();
+            emit ServiceController::instance()->processOutput(QStringLiteral("started:%1,0,openvpn").arg(QCoreApplication::applicationPid()));
             peer.connectToHost(QStringLiteral("127.0.0.1"), client.managementPort());
             QObject::connect(&peer, &QTcpSocket::readyRead, [this] { received += peer.readAll(); });
             return peer.waitForConnected(5000);
@@ -252,6 +256,41 @@ private slots:
         QVERIFY(client.executablePath().endsWith(QStringLiteral("/openvpn/%1/bin/openvpn").arg(QSysInfo::currentCpuArchitecture())));
     }
 
+    // A local process that reaches the management port before OpenVPN gets nothing: no user name,
+    // no password. The program the service started for the run (a shell here) gets them.
+    void credentialsGoOnlyToTheTunnelProgram()
+    {
+        ManagedOpenVpnClient client;
+        client.setConnectionSettings(settingsFor(NetworkProtocol::OpenVpnUdp));
+        QVERIFY(client.startCommunicationServer());
+        const QByteArray asking = ">INFO:OpenVPN Management Interface Version 5 -- type 'help' for more info\n"
+                                  ">PASSWORD:Need 'Auth' username/password\n";
+        QTcpSocket intruder;
+        QByteArray stolen;
+        QObject::connect(&intruder, &QTcpSocket::readyRead, [&] { stolen += intruder.readAll(); });
+        intruder.connectToHost(QStringLiteral("127.0.0.1"), client.managementPort());
+        QVERIFY(intruder.waitForConnected(5000));
+        intruder.write(asking);
+
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ASKING"), QString::fromUtf8(asking));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral("bash"), {QStringLiteral("-c"),
+                      QStringLiteral("sleep 0.3; exec 3<>/dev/tcp/127.0.0.1/%1; printf '%s' \"$ASKING\" >&3; while read -t 1 line <&3; do echo \"$line\"; done")
+                          .arg(client.managementPort())});
+        QVERIFY(program.waitForStarted());
+        MessageCapture capture;
+        client.startRun();
+        emit controller.processOutput(QStringLiteral("started:%1,0,openvpn").arg(program.processId()));
+
+        QTRY_COMPARE(intruder.state(), QAbstractSocket::UnconnectedState);
+        QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 10000);
+        QCOMPARE(program.readAllStandardOutput(), QByteArray("state on\nlog on\nusername 'Auth' \"alice\"\n"));
+        QCOMPARE(stolen, QByteArray());
+        QCOMPARE(capture.messages(QtWarningMsg).filter(QStringLiteral("TcpServer: Dropped a connection")).size(), 1);
+    }
+
     void conversation()
     {
         Conversation openvpn;
@@ -377,7 +416,8 @@ private slots:
         openvpn.say(">STATE:1,EXITING,SIGTERM,,,,,\r\n");
         QTRY_COMPARE_WITH_TIMEOUT(state.count(), 1, 10000);
         QCOMPARE(state.first().at(0).value<ConnectionState::Id>(), ConnectionState::Disconnected);
-        QVERIFY(capture.messages(QtInfoMsg).contains(QStringLiteral("OpenVpnClient: Checking if openvpn process is running: false")));
+        // The service never reported the end: the run still counts as running and is killed.
+        QVERIFY(capture.messages(QtInfoMsg).contains(QStringLiteral("OpenVpnClient: Checking if openvpn process is running: true")));
     }
 
     void sameStateIsNotReported()

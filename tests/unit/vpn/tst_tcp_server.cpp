@@ -1,6 +1,7 @@
 #include "message_capture.h"
 #include "vpn/tcp_server.h"
 
+#include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -50,6 +51,8 @@ class TestTcpServer : public QObject
         session.port = session.server.start(host, 0);
         if (session.port == 0)
             return false;
+        // This test plays the program on the other end.
+        session.server.setExpectedPeer(QCoreApplication::applicationPid());
         session.client.connectToHost(host, session.port);
         return QTest::qWaitFor([&] { return session.server.isConnected(); });
     }
@@ -223,10 +226,72 @@ private slots:
         QTcpSocket next;
         const quint16 port = session.server.start(host, 0);
         QVERIFY(port != 0);
+        session.server.setExpectedPeer(QCoreApplication::applicationPid());
         next.connectToHost(host, port);
         QTRY_VERIFY(session.server.isConnected());
         QCOMPARE(session.server.write("ok\n"), qint64(3));
         QTRY_COMPARE(next.bytesAvailable(), qint64(3));
+    }
+
+    // Only the program started for the run may take the connection, even when another local
+    // process comes first or before the program's start is reported; the listener then keeps
+    // waiting. Here the test itself is the intruder and a shell it starts is the program.
+    void onlyTheExpectedProgramIsTaken_data()
+    {
+        QTest::addColumn<bool>("intruderFirst");
+        QTest::addColumn<bool>("pidKnownFirst");
+        QTest::newRow("intruder first, pid known") << true << true;
+        QTest::newRow("intruder first, pid reported late") << true << false;
+        QTest::newRow("program alone, pid reported late") << false << false;
+    }
+
+    void onlyTheExpectedProgramIsTaken()
+    {
+        QFETCH(bool, intruderFirst);
+        QFETCH(bool, pidKnownFirst);
+        TcpServer server;
+        const quint16 port = server.start(host, 0);
+        QVERIFY(port != 0);
+        MessageCapture capture;
+        QStringList lines;
+        QObject::connect(&server, &TcpServer::readyRead, [&] {
+            while (server.canReadLine())
+                lines.append(server.readLine().trimmed());
+        });
+
+        QTcpSocket intruder;
+        quint16 intruderPort = 0;
+        if (intruderFirst) {
+            intruder.connectToHost(host, port);
+            QVERIFY(intruder.waitForConnected(5000));
+            intruderPort = intruder.localPort();
+            intruder.write("intruder\n");
+            intruder.flush();
+        }
+        QProcess program;
+        program.start(QStringLiteral("bash"), {QStringLiteral("-c"),
+                      QStringLiteral("sleep 0.3; exec 3<>/dev/tcp/127.0.0.1/%1; printf 'program\\n' >&3; read -t 10 reply <&3; echo \"$reply\"").arg(port)});
+        QVERIFY(program.waitForStarted());
+        if (pidKnownFirst)
+            server.setExpectedPeer(program.processId());
+        if (!pidKnownFirst) {
+            QTest::qWait(600);
+            QVERIFY(!server.isConnected());
+            server.setExpectedPeer(program.processId());
+        }
+
+        QTRY_COMPARE(lines, QStringList{QStringLiteral("program")});
+        QCOMPARE(server.write("for the program\n"), qint64(16));
+        QTRY_COMPARE(program.state(), QProcess::NotRunning);
+        QCOMPARE(program.readAllStandardOutput(), QByteArray("for the program\n"));
+        if (intruderFirst) {
+            QTRY_COMPARE(intruder.state(), QAbstractSocket::UnconnectedState);
+            QCOMPARE(intruder.readAll(), QByteArray());
+            // One warning for the intruder (the program's own close after its reply is another).
+            const QStringList dropped = capture.messages(QtWarningMsg).filter(QStringLiteral("TcpServer: Dropped"));
+            QCOMPARE(dropped.size(), 1);
+            QVERIFY(dropped.first().startsWith(QStringLiteral("TcpServer: Dropped a connection from port %1: it is not the tunnel program").arg(intruderPort)));
+        }
     }
 };
 

@@ -25,8 +25,9 @@ class ManagedWireGuardClient : public WireGuardClient
 public:
     using VpnClient::startCommunicationServer;
 
-    // Its program started and the service runs it under the pid.
-    void runAs(qint64 pid)
+    // Its program started and the service runs it under the pid (this test's own by default: the
+    // test plays the program's side of the management connection).
+    void runAs(qint64 pid = QCoreApplication::applicationPid())
     {
         vpnProcess.startCommand(QStringLiteral("start: \"wireguard-service\""));
         emit ServiceController::instance()->processOutput(QStringLiteral("started:%1,0,wireguard-service").arg(pid));
@@ -303,6 +304,7 @@ private slots:
         log.write(header(2) + record(1700000000123456789LL, "Starting") + record(1700000001000000000LL, "Handshake done") + record(0, "slot", true));
         log.close();
         QVERIFY(client.startCommunicationServer());
+        client.runAs();
         QTcpSocket service;
         service.connectToHost(QStringLiteral("127.0.0.1"), client.managementPort());
         QVERIFY(service.waitForConnected(5000));
@@ -341,8 +343,8 @@ private slots:
         // The service program closed the connection and nothing else came: a plain disconnect.
         QTest::newRow("closed only") << "" << "" << false;
         // A killed service program: its connection closes before the service reports the end.
-        QTest::newRow("crashed") << "finished:4242,137,wireguard-service" << "CrashExit" << true;
-        QTest::newRow("ended") << "finished:4242,0,wireguard-service" << "" << true;
+        QTest::newRow("crashed") << "finished:%1,137,wireguard-service" << "CrashExit" << true;
+        QTest::newRow("ended") << "finished:%1,0,wireguard-service" << "" << true;
         // The end of a run before this one is no news about this one.
         QTest::newRow("an earlier run ended") << "finished:4241,137,wireguard-service" << "" << false;
     }
@@ -358,7 +360,7 @@ private slots:
         settings.reconnectOnError = true;
         client.setConnectionSettings(settings);
         QVERIFY(client.startCommunicationServer());
-        client.runAs(4242);
+        client.runAs();
         QTcpSocket service;
         service.connectToHost(QStringLiteral("127.0.0.1"), client.managementPort());
         QVERIFY(service.waitForConnected(5000));
@@ -368,7 +370,7 @@ private slots:
         service.disconnectFromHost();
         QTest::qWait(200);
         if (!programEnd.isEmpty())
-            emit controller.processOutput(programEnd);
+            emit controller.processOutput(QString(programEnd).replace(QStringLiteral("%1"), QString::number(QCoreApplication::applicationPid())));
         QTRY_VERIFY(!states.isEmpty() && states.first().at(0).value<ConnectionState::Id>() == ConnectionState::Disconnected);
         QCOMPARE(states.first().at(1).toString(), reason);
         QTest::qWait(programEnd.isEmpty() ? 0 : 500);
