@@ -164,6 +164,9 @@ std::unique_ptr<QSettings> Theme::openReadable(const QString& path) const
         qWarning().noquote() << objectName() + QStringLiteral(": Cannot read branding file '%1'").arg(path);
         return nullptr;
     }
+    // Qt parses a file's sections as their keys are asked for, and a section sorting between
+    // "[Style]" and its keys ("[Style/..]") would hide them: every section is parsed now.
+    file->allKeys();
     return file;
 }
 
@@ -195,6 +198,8 @@ bool Theme::readMainGroup(QSettings& file)
 void Theme::readStyleGroup(QSettings& file)
 {
     file.beginGroup(QLatin1String(styleGroup));
+    for (const QString& section : file.childGroups())
+        qWarning().noquote() << objectName() + QStringLiteral(": Ignored the section '[%1/%2]': the style has no sections").arg(QLatin1String(styleGroup), section);
     for (const ThemeProperty& property : properties()) {
         const QVariant value = file.value(property.id);
         if (!value.isValid())

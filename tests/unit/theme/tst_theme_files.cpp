@@ -310,6 +310,33 @@ private slots:
         QCOMPARE(unusableProperties(*theme), QStringList());
     }
 
+    // A section below the style's ("[Style/..]", "[Style/x]") is not the style: it is refused
+    // with a warning, and the style's own values still count.
+    void sectionsBelowTheStyleAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("section");
+        QTest::newRow("parent") << QByteArray("[Style/..]");
+        QTest::newRow("itself") << QByteArray("[Style/.]");
+        QTest::newRow("below") << QByteArray("[Style/x]");
+    }
+
+    void sectionsBelowTheStyleAreRefused()
+    {
+        QFETCH(QByteArray, section);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("modern.ini"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Main]\nversion=2\n[Style]\nmenuColor=#010203\n" + section + "\naccentColor=#00ff00\n");
+        file.close();
+        auto theme = fresh(QStringLiteral("modern"));
+        const Theme::Properties defaults = theme->properties();
+        MessageCapture messages;
+        QVERIFY(theme->load(path));
+        QCOMPARE(changedIds(defaults, theme->properties()), QStringList{QStringLiteral("menuColor")});
+        QCOMPARE(messages.messages(QtWarningMsg).filter(QStringLiteral("section")).size(), 1);
+    }
+
     void configIsReadOnlyWithoutSideEffects()
     {
         QTemporaryDir dir;
