@@ -59,16 +59,22 @@ private:
 // The reason a server is left out, or empty when it is taken.
 QString rejection(const Server& server, const TakenServers& taken)
 {
+    // A name from the feed may be of any length; the log gets a bounded piece.
+    const QString name = server.name.left(64);
     if (!server.isValid())
-        return QStringLiteral("Server '%1' is not valid, skipped").arg(server.name);
-    if (Utils::flagResourceFor(server.countryCode).isEmpty())
-        return QStringLiteral("Server '%1' does not have resources, skipped").arg(server.name);
-    if (countryName(server.countryCode).isEmpty())
-        return QStringLiteral("Server '%1' does not have valid country code, skipped").arg(server.name);
+        return QStringLiteral("Server '%1' is not valid, skipped").arg(name);
+    const bool knownCountry = !countryName(server.countryCode).isEmpty();
+    if (knownCountry && !Utils::hasFlagResource(server.countryCode))
+        return QStringLiteral("Server '%1' does not have resources, skipped").arg(name);
+    if (!knownCountry)
+        return QStringLiteral("Server '%1' does not have valid country code, skipped").arg(name);
     if (taken.contains(server))
-        return QStringLiteral("Server '%1' has duplicates, skipped").arg(server.name);
+        return QStringLiteral("Server '%1' has duplicates, skipped").arg(name);
     return QString();
 }
+
+// A hostile feed may hold thousands of bad servers: the first ones are named, the rest counted.
+constexpr int namedRejections = 20;
 
 Servers groupedByCountry(const Servers& servers)
 {
@@ -96,6 +102,7 @@ Servers parseServers(const QString& text)
     // Named in one warning for the whole feed; a hostile feed may hold thousands.
     QStringList badAddresses;
     int badAddressCount = 0;
+    int rejected = 0;
     QXmlStreamReader xml(text);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("server"))
@@ -112,15 +119,20 @@ Servers parseServers(const QString& text)
         }
         const QString reason = rejection(server, taken);
         if (!reason.isEmpty()) {
-            warn(reason);
+            if (++rejected <= namedRejections)
+                warn(reason);
             continue;
         }
         const QStringRef cpu = attributes.value(QLatin1String("cpu"));
-        if (cpu == QLatin1String("0.00"))
-            notAvailable.append(QStringLiteral("%1 (%2)").arg(shortPlaceText(server), cpu.toString()));
-        else
+        if (cpu != QLatin1String("0.00"))
             taken.append(server);
+        else if (notAvailable.size() < namedRejections)
+            notAvailable.append(QStringLiteral("%1 (%2)").arg(shortPlaceText(server).left(64), cpu.toString()));
+        else if (notAvailable.size() == namedRejections)
+            notAvailable.append(QStringLiteral("..."));
     }
+    if (rejected > namedRejections)
+        warn(QStringLiteral("Skipped %1 more servers").arg(rejected - namedRejections));
 
     if (badAddressCount > 0)
         warn(QStringLiteral("Skipped %1 servers whose address is no host name or IP address: %2%3")

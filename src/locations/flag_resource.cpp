@@ -10,12 +10,26 @@ static void initFlagResources()
 
 namespace Utils {
 
-QString flagResourceFor(const QString& countryCode)
+namespace {
+
+QString flagFile(const QString& countryCode)
 {
     static const bool initialized = (initFlagResources(), true);
     Q_UNUSED(initialized)
     // The feed gives codes in any case; the images are named in lower case.
-    const QString resource = QStringLiteral(":/resources/icons/flags/%1.png").arg(countryCode.toLower());
+    return QStringLiteral(":/resources/icons/flags/%1.png").arg(countryCode.toLower());
+}
+
+} // namespace
+
+bool hasFlagResource(const QString& countryCode)
+{
+    return !countryCode.isEmpty() && QFile::exists(flagFile(countryCode));
+}
+
+QString flagResourceFor(const QString& countryCode)
+{
+    const QString resource = flagFile(countryCode);
     if (QFile::exists(resource))
         return QStringLiteral("qrc") + resource;
     qWarning().noquote() << QStringLiteral("Utils: Resource for country code '%1' does not exist").arg(countryCode);

@@ -7,6 +7,8 @@ namespace Utils {
 
 // The resource of the country's flag image, or of the unknown-country image.
 QString flagResourceFor(const QString& countryCode);
+// The client has the country's own flag image; nothing is logged either way.
+bool hasFlagResource(const QString& countryCode);
 // The image for entries that stand for no country.
 QString unknownFlagResource();
 

@@ -1,4 +1,5 @@
 #include "api/server_feed.h"
+#include "message_capture.h"
 #include "test_environment.h"
 
 #include <QRandomGenerator>
@@ -82,8 +83,7 @@ private slots:
         QTest::newRow("unknown country")
             << QStringList{server(QStringLiteral("nowhere"), QStringLiteral("ZZ"), QStringLiteral("Atlantis"), QStringLiteral("192.0.2.7"))}
             << QStringList()
-            << QStringList{QStringLiteral("Utils: Resource for country code 'ZZ' does not exist"),
-                           QStringLiteral("Server: Server 'nowhere' does not have valid country code, skipped")};
+            << QStringList{QStringLiteral("Server: Server 'nowhere' does not have valid country code, skipped")};
         QTest::newRow("not valid")
             << QStringList{serverElement(QStringLiteral("visible=\"1\" cpu=\"3\""))}
             << QStringList() << QStringList{QStringLiteral("Server: Server '' is not valid, skipped")};
@@ -102,6 +102,14 @@ private slots:
         for (int i = 0; i < badAddresses.size(); ++i)
             hostile.append(server(QStringLiteral("bad%1").arg(i), QStringLiteral("DE"), QStringLiteral("Berlin"), badAddresses.at(i)));
         hostile.append(server(QStringLiteral("good"), QStringLiteral("DE"), QStringLiteral("Bonn"), QStringLiteral("de1.example")));
+        QStringList many;
+        QStringList named;
+        for (int i = 0; i < 1000; ++i)
+            many.append(server(QStringLiteral("n%1").arg(i), QStringLiteral("ZZ"), QStringLiteral("Atlantis"), QStringLiteral("192.0.2.8")));
+        for (int i = 0; i < 20; ++i)
+            named.append(QStringLiteral("Server: Server 'n%1' does not have valid country code, skipped").arg(i));
+        QTest::newRow("a thousand bad servers: twenty named, the rest counted")
+            << many << QStringList() << named + QStringList{QStringLiteral("Server: Skipped 980 more servers")};
         QTest::newRow("addresses that are no host name or IP address, one warning")
             << hostile << QStringList{QStringLiteral("good")}
             << QStringList{QStringLiteral("Server: Skipped 7 servers whose address is no host name or IP address: bad0, bad1, bad2, bad3, bad4, ...")};
@@ -112,9 +120,9 @@ private slots:
         QFETCH(QStringList, elements);
         QFETCH(QStringList, expected);
         QFETCH(QStringList, warnings);
-        for (const QString& warning : warnings)
-            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        MessageCapture capture;
         QCOMPARE(names(parseServers(elements.isEmpty() ? QString() : feed(elements))), expected);
+        QCOMPARE(capture.messages(QtWarningMsg), warnings);
     }
 
     void truncatedDocumentKeepsWhatCameBefore()
