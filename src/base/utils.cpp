@@ -57,6 +57,13 @@ QString banner(const QString& text)
     return QStringLiteral("========== %1 ==========").arg(text.toUpper());
 }
 
+QString logExcerpt(const QString& text, int maxChars)
+{
+    if (text.size() <= maxChars)
+        return text;
+    return text.left(maxChars) + QStringLiteral("... (%1 characters)").arg(text.size());
+}
+
 QString joinNonEmpty(const QStringList& list, const QString& separator)
 {
     QStringList kept;

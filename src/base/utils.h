@@ -22,6 +22,8 @@ QString commandLineForLog(const QString& command);
 QString boolText(bool value);
 QString banner(const QString& text);
 QString joinNonEmpty(const QStringList& list, const QString& separator);
+// Outside text for a log line: at most maxChars of it, marked when cut.
+QString logExcerpt(const QString& text, int maxChars = 100);
 
 bool ensureFolder(const QString& path);
 bool createEmptyFile(const QString& path);

@@ -1,5 +1,7 @@
 #include "theme.h"
 
+#include "base/utils.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -199,7 +201,7 @@ void Theme::readStyleGroup(QSettings& file)
 {
     file.beginGroup(QLatin1String(styleGroup));
     for (const QString& section : file.childGroups())
-        qWarning().noquote() << objectName() + QStringLiteral(": Ignored the section '[%1/%2]': the style has no sections").arg(QLatin1String(styleGroup), section);
+        qWarning().noquote() << objectName() + QStringLiteral(": Ignored the section '[%1/%2]': the style has no sections").arg(QLatin1String(styleGroup), Utils::logExcerpt(section));
     for (const ThemeProperty& property : properties()) {
         const QVariant value = file.value(property.id);
         if (!value.isValid())
@@ -232,7 +234,7 @@ bool Theme::readFlag(QSettings& file, const QString& key, bool fallback) const
 
 void Theme::warnInvalid(const QString& key, const QString& text) const
 {
-    qWarning().noquote() << objectName() + QStringLiteral(": Invalid value '%1' of '%2' ignored").arg(text, key);
+    qWarning().noquote() << objectName() + QStringLiteral(": Invalid value '%1' of '%2' ignored").arg(Utils::logExcerpt(text), Utils::logExcerpt(key));
 }
 
 void Theme::applyDefaults(const Default* begin, const Default* end)

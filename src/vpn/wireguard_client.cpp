@@ -145,7 +145,7 @@ quint64 WireGuardClient::parseSize(const QString& text)
             break;
         }
     }
-    qCritical().noquote() << QStringLiteral("ConnectionStatistics: Parse error, %1").arg(text);
+    qCritical().noquote() << QStringLiteral("ConnectionStatistics: Parse error, %1").arg(Utils::logExcerpt(text));
     return 0;
 }
 

@@ -51,4 +51,4 @@ void run(const Fuzz::Input& input)
 
 } // namespace
 
-const Fuzz::Target Fuzz::target = {Fuzz::App::Core, true, nullptr, run};
+const Fuzz::Target Fuzz::target = {Fuzz::App::Core, true, nullptr, run, 2048};

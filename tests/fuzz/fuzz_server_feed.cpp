@@ -13,4 +13,4 @@ void run(const Fuzz::Input& input)
 
 } // namespace
 
-const Fuzz::Target Fuzz::target = {Fuzz::App::Core, false, nullptr, run};
+const Fuzz::Target Fuzz::target = {Fuzz::App::Core, false, nullptr, run, 2048};

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -23,8 +24,16 @@ int argumentCount = 1;
 char programName[] = "fuzz";
 char* arguments[] = {programName, nullptr};
 
-void dropMessage(QtMsgType, const QMessageLogContext&, const QString&)
+// The longest message of the input being run.
+int longestMessage = 0;
+QString longestMessageText;
+
+void dropMessage(QtMsgType, const QMessageLogContext&, const QString& message)
 {
+    if (message.size() > longestMessage) {
+        longestMessage = message.size();
+        longestMessageText = message.left(300);
+    }
 }
 
 void initialize(Fuzz::App app)
@@ -67,7 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (Fuzz::target.hasVariants && size < 1)
         return 0;
+    longestMessage = 0;
     Fuzz::target.run(Fuzz::Input{QByteArray(reinterpret_cast<const char*>(data), int(size))});
+    if (Fuzz::target.maxMessageChars > 0 && longestMessage > Fuzz::target.maxMessageChars) {
+        std::fprintf(stderr, "fuzz: a log message of %d characters (at most %d): %s...\n", longestMessage, Fuzz::target.maxMessageChars,
+                     longestMessageText.toLocal8Bit().constData());
+        std::abort();
+    }
     return 0;
 }
 

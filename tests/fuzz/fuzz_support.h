@@ -32,6 +32,9 @@ struct Target
     // Runs once the application exists; may be null.
     void (*setUp)();
     void (*run)(const Input& input);
+    // The longest log message one input may cause; 0 leaves them unchecked. Outside input reaches
+    // the log only as a bounded excerpt, so a longer message is a finding.
+    int maxMessageChars = 0;
 };
 
 // Each target's own definition.

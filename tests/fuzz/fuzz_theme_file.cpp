@@ -33,4 +33,4 @@ void run(const Fuzz::Input& input)
 
 } // namespace
 
-const Fuzz::Target Fuzz::target = {Fuzz::App::Gui, false, setUp, run};
+const Fuzz::Target Fuzz::target = {Fuzz::App::Gui, false, setUp, run, 2048};

@@ -49,4 +49,5 @@ void run(const Fuzz::Input& input)
 
 } // namespace
 
+// Management lines are logged as they come: the reader has already bounded them (64 KiB).
 const Fuzz::Target Fuzz::target = {Fuzz::App::Core, true, nullptr, run};

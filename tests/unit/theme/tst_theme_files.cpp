@@ -252,6 +252,10 @@ private slots:
             << QVariantMap{{QStringLiteral("generalBackgroundImage"), QStringLiteral("file:///etc/shadow")}}
             << QStringList()
             << QStringList{QStringLiteral("ClassicTheme: Invalid value 'file:///etc/shadow' of 'generalBackgroundImage' ignored")};
+        QTest::newRow("a long value is named by its start")
+            << "modern" << QVariantMap{{version, 2}} << QVariantMap{{QStringLiteral("accentColor"), QString(5000, QLatin1Char('x'))}}
+            << QStringList()
+            << QStringList{QStringLiteral("ModernTheme: Invalid value '%1... (5000 characters)' of 'accentColor' ignored").arg(QString(100, QLatin1Char('x')))};
     }
 
     void badBrandingFileLeavesAUsableTheme()
