@@ -294,6 +294,8 @@ bool WireGuardClient::processManagementLine(const QString& line)
         logger.setFileName(logFilePath);
         logger.readAvailable();
     } else if (line.startsWith(QLatin1String(">STATE:DISCONNECTED"))) {
+        // The tunnel is down: its key need not wait for the service's report of the program's end.
+        removeConfigFile();
         setState(ConnectionState::Disconnected, QString(), false);
     } else if (line.startsWith(QLatin1String(">STATE:ERROR"))) {
         const QStringList parts = line.split(QLatin1Char(':'));
@@ -338,6 +340,14 @@ void WireGuardClient::onWireGuardLoggerLineReaded(const QString&)
 {
 }
 
+// The tunnel is gone: its configuration (with the private key) goes too, and a file still there at
+// the next start means a tunnel that may still run.
+void WireGuardClient::removeConfigFile()
+{
+    if (!configPath.isEmpty() && QFile::exists(configPath) && !QFile::remove(configPath))
+        qWarning().noquote() << objectName() + QStringLiteral(": Cannot remove the WireGuard config file '%1'").arg(configPath);
+}
+
 void WireGuardClient::onWireGuardProcessStarted()
 {
     qInfo().noquote() << objectName() + QStringLiteral(": WireGuard process started");
@@ -348,9 +358,6 @@ void WireGuardClient::onWireGuardProcessFinished(int exitCode)
     qInfo().noquote() << objectName() + QStringLiteral(": Process is finished");
     programEndTimer.stop();
     configFile.reset();
-    // The tunnel is gone: its configuration (with the private key) goes too, and a file still
-    // there at the next start means a tunnel that may still run.
-    if (!configPath.isEmpty())
-        QFile::remove(configPath);
+    removeConfigFile();
     reportProgramEnd(exitCode);
 }

@@ -55,6 +55,7 @@ private:
     void onProgramEndOverdue();
     // The tunnel's own run, once a tunnel left over by an earlier run is gone.
     void addTunnel();
+    void removeConfigFile();
     void onRemovalFinished();
     static QString configFolder();
     static QString configBaseName();

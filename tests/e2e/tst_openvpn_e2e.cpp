@@ -6,6 +6,7 @@
 #include "diagnostics/log_collector.h"
 #include "diagnostics/log_list_model.h"
 #include "program_run.h"
+#include "secret_search.h"
 #include "service/service_controller.h"
 #include "test_environment.h"
 #include "test_files.h"
@@ -170,76 +171,31 @@ private slots:
     void passwordStaysOutOfRecords()
     {
         OpenVpnClient client;
-        const QString password = testbed("VELMORA_TESTBED_PASSWORD");
-        QVERIFY(!password.isEmpty());
-        QList<QByteArray> secrets{password.toUtf8(), (testbed("VELMORA_TESTBED_USER") + QLatin1Char(':') + password).toUtf8().toBase64()};
-        for (const QString& token : {Deployment::mainApiToken(), Deployment::whiteLabelToken()}) {
-            if (!token.isEmpty())
-                secrets.append(token.toUtf8());
-        }
         QFile configuration(client.configTemplatePath());
         QVERIFY(configuration.open(QIODevice::ReadOnly));
         const QByteArray templateText = configuration.readAll();
         const QByteArray tlsKey = templateText.mid(templateText.indexOf("<tls-crypt>"), templateText.indexOf("</tls-crypt>") - templateText.indexOf("<tls-crypt>"));
+        QByteArrayList keyLines;
         for (const QByteArray& line : tlsKey.split('\n')) {
             if (line.trimmed().size() == 32)
-                secrets.append(line.trimmed());
+                keyLines.append(line.trimmed());
         }
-        QVERIFY(secrets.size() > 10);
-        const auto leaks = [&secrets](const QByteArray& text) {
-            for (const QByteArray& secret : secrets) {
-                if (text.contains(secret))
-                    return true;
-            }
-            return false;
-        };
-        LogListModel view;
-        connect(Logger::instance(), &Logger::logMessageAdded, &view, &LogListModel::appendLine);
+        const SecretSearch search(keyLines);
+        QVERIFY(search.secretCount() > 10);
 
         client.setConnectionSettings(settingsFor(NetworkProtocol::OpenVpnUdp, 1194));
         QVERIFY(client.connectToServer());
         QTRY_COMPARE_WITH_TIMEOUT(client.state(), ConnectionState::Connected, 60000);
         // Every command line on the machine while the tunnel is up.
-        int commandLines = 0;
-        for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-            if (!cmdline.open(QIODevice::ReadOnly))
-                continue;
-            const QByteArray text = cmdline.readAll();
-            commandLines += text.contains("openvpn") ? 1 : 0;
-            QVERIFY2(!leaks(text), qPrintable(pid));
-        }
-        QVERIFY(commandLines > 0);
+        int programs = 0;
+        QCOMPARE(search.commandLines("openvpn", &programs), QStringList());
+        QVERIFY(programs > 0);
         QVERIFY(client.disconnectFromServer());
         QTRY_COMPARE_WITH_TIMEOUT(client.state(), ConnectionState::Disconnected, 30000);
 
-        QVERIFY(view.rowCount() > 0);
-        for (int row = 0; row < view.rowCount(); ++row)
-            QVERIFY2(!leaks(view.get(row).toUtf8()), qPrintable(view.get(row)));
-
-        // The client's, OpenVPN's and the service programs' logs.
-        int files = 0;
-        for (const QString& folder : {Logger::instance()->logFolderPath(), ApplicationPaths::dataPath()}) {
-            QDirIterator entries(folder, QDir::Files, QDirIterator::Subdirectories);
-            while (entries.hasNext()) {
-                const QString path = entries.next();
-                ++files;
-                QVERIFY2(!leaks(fileContents(path)), qPrintable(path));
-            }
-        }
-        QVERIFY(files > 0);
-
-        // Every command the service received.
-        const QByteArray journal = fileContents(testbed("VELMORA_SERVICE_JOURNAL"));
-        QVERIFY(journal.contains("--management-query-passwords"));
-        QVERIFY(!leaks(journal));
-
-        // The archive a problem report sends.
-        LogCollector collector;
-        const QMap<QString, QByteArray> archived = zipContents(collector.createArchive({Logger::instance()->logFolderPath()}, {}));
-        QVERIFY(!archived.isEmpty());
-        for (auto entry = archived.cbegin(); entry != archived.cend(); ++entry)
-            QVERIFY2(!leaks(entry.value()), qPrintable(entry.key()));
+        QVERIFY(fileContents(testbed("VELMORA_SERVICE_JOURNAL")).contains("--management-query-passwords"));
+        const QStringList holding = search.records();
+        QVERIFY2(holding.isEmpty(), qPrintable(holding.join(QStringLiteral("; "))));
     }
 
     void killedProgramIsACrash()

@@ -3,8 +3,8 @@
 #include "api/network_api.h"
 #include "base/logger.h"
 #include "local_provider.h"
-#include "message_capture.h"
 #include "program_run.h"
+#include "secret_search.h"
 #include "service/service_controller.h"
 #include "test_environment.h"
 #include "tunnel_fixture.h"
@@ -49,6 +49,8 @@ private slots:
         // The backend's keys pass the check every key goes through.
         QVERIFY(WireGuardCredentials::isPresent());
 
+        // The private key, and the password the account was asked with, stay out of every record.
+        const SecretSearch search(QByteArrayList{account.keys().privateKey.toUtf8()});
         const QStringList before = E2e::tunnelInterfaces();
         WireGuardClient client;
         VpnConnectionSettings settings;
@@ -58,7 +60,6 @@ private slots:
         settings.vpnDns = DnsSettings(QStringLiteral("172.16.0.1"));
         client.setConnectionSettings(settings);
         QSignalSpy bytes(&client, &VpnClient::byteCountChanged);
-        MessageCapture capture;
 
         QVERIFY(client.connectToServer());
         QTRY_COMPARE_WITH_TIMEOUT(client.state(), ConnectionState::Connected, 60000);
@@ -66,9 +67,13 @@ private slots:
         // The file with the private key: nothing in it for the group or others.
         const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
             | QFileDevice::WriteOther | QFileDevice::ExeOther;
-        QVERIFY(QFileInfo(client.configFilePath()).isFile());
+        const QString configPath = client.configFilePath();
+        QVERIFY(QFileInfo(configPath).isFile());
         QCOMPARE(QFileInfo(client.configFilePath()).permissions() & others, QFileDevice::Permissions());
-        QVERIFY(!capture.messages(QtInfoMsg).filter(QRegularExpression(QStringLiteral("^WireGuardLogger: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d .+"))).isEmpty());
+        QVERIFY(!search.rows().filter(QRegularExpression(QStringLiteral("WireGuardLogger: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d .+"))).isEmpty());
+        int programs = 0;
+        QCOMPARE(search.commandLines("wireguard", &programs), QStringList());
+        QVERIFY(programs > 0);
 
         const QString peer = qEnvironmentVariable("VELMORA_TESTBED_WG_PEER");
         QCOMPARE(runProgram(QStringLiteral("ping"), {QStringLiteral("-c"), QStringLiteral("3"), QStringLiteral("-i"), QStringLiteral("0.2"), peer}).exitCode, 0);
@@ -80,6 +85,10 @@ private slots:
         QVERIFY(client.disconnectFromServer());
         QTRY_COMPARE_WITH_TIMEOUT(client.state(), ConnectionState::Disconnected, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(E2e::tunnelInterfaces(), before, 10000);
+        // The configuration with the key goes with the tunnel.
+        QVERIFY(!QFileInfo::exists(configPath));
+        const QStringList holding = search.records();
+        QVERIFY2(holding.isEmpty(), qPrintable(holding.join(QStringLiteral("; "))));
     }
 };
 
