@@ -110,6 +110,12 @@ bool Dns::run()
     allIpv4.removeDuplicates();
     allIpv6.removeDuplicates();
 
+    // Nothing read (the adapters' two lists did not match): nothing is switched, and what an
+    // earlier run saved about the user's servers must survive for the next reset.
+    if (manager.adapters().count() == 0) {
+        qCritical().noquote() << objectName() + QStringLiteral(": No adapters could be read, nothing changed");
+        return false;
+    }
     QSettings state(stateFile, QSettings::IniFormat);
     if (mode == Vpn) {
         switchToVpn(manager, state, allIpv4, allIpv6);

@@ -124,6 +124,39 @@ private slots:
         QCOMPARE(snapshot(), before);
     }
 
+    // Adapters that cannot be read (IPv4 and IPv6 lists that do not match) make the run fail
+    // without touching what an earlier run saved: the reset afterwards still finds the user's servers.
+    void unreadableAdaptersKeepTheSavedState_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("vpn") << "vpn";
+        QTest::newRow("user") << "user";
+        QTest::newRow("reset") << "reset";
+    }
+
+    void unreadableAdaptersKeepTheSavedState()
+    {
+        QFETCH(QString, mode);
+        const QStringList before = snapshot();
+        const QStringList user = userEntries();
+        const QStringList vpn = vpnEntries();
+        QCOMPARE(dns(QStringList{QStringLiteral("vpn")} + vpn).exitCode, 0);
+        const QByteArray saved = fileContents(ApplicationPaths::dnsDataFilePath());
+        QVERIFY(saved.contains("UserDns"));
+        const QString wifiIpv6 = QString::fromLatin1(RegistryFixture::ipv6InterfacesKey) + QLatin1Char('\\') + DnsFixture::wifi;
+        const QString wifiServers = nameServer(DnsFixture::wifi, false);
+        QVERIFY(Registry(wifiIpv6).removeKey());
+
+        const ProgramRun run = dns(QStringList{mode} + (mode == QLatin1String("vpn") ? vpn : mode == QLatin1String("user") ? user : QStringList()));
+        QCOMPARE(run.exitCode, 255); // -1
+        QVERIFY(run.output.contains(QStringLiteral("Dns: No adapters could be read, nothing changed")));
+        QCOMPARE(fileContents(ApplicationPaths::dnsDataFilePath()), saved);
+
+        Registry(wifiIpv6).setValue(QStringLiteral("NameServer"), wifiServers);
+        QCOMPARE(dns({QStringLiteral("reset")}).exitCode, 0);
+        QCOMPARE(snapshot(), before);
+    }
+
     void resetWithoutStateFileClearsOnlyTheTunnelServers()
     {
         const QString ipv4 = QString::fromLatin1(RegistryFixture::ipv4InterfacesKey) + QLatin1Char('\\');
