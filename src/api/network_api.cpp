@@ -191,7 +191,9 @@ void NetworkApi::api2Login(const QString& login, const QString& password)
     QNetworkRequest validate = request(apiUrl(QStringLiteral("accounts/validate")));
     setAuthorization(validate, QString());
     setJsonHeaders(validate);
-    const QJsonObject body{{QStringLiteral("username"), login}, {QStringLiteral("password"), password}};
+    // The user name the settings keep and the tunnels use (blanks collapsed), so that what the
+    // backend accepted here is what every tunnel sends later; the password as typed.
+    const QJsonObject body{{QStringLiteral("username"), login.simplified()}, {QStringLiteral("password"), password}};
     post(validate, QJsonDocument(body).toJson(QJsonDocument::Compact));
 }
 

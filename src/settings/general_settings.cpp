@@ -146,6 +146,9 @@ void GeneralSettings::readGeneralSettings()
     flags.killswitchEnabled = store.value(QStringLiteral("killswitchEnabled"), flags.killswitchEnabled).toBool();
     languageCode = store.value(QStringLiteral("language"), languageCode).toString();
     protocol = store.value(QStringLiteral("networkProtocol"), protocol).toInt();
+    // A number no transport has (another version's, or an edited file) would reach every switch.
+    if (protocol < NetworkProtocol::OpenVpnUdp || protocol > NetworkProtocol::WireGuard)
+        protocol = defaultProtocol();
     if (protocol == NetworkProtocol::WireGuard && !ProtocolSupportSet::instance().wireGuardSupported())
         protocol = NetworkProtocol::OpenVpnUdp;
     userNameText = cipher.decryptToString(store.value(QLatin1String(userNameKey)).toString());
@@ -271,7 +274,7 @@ bool GeneralSettings::isWritable() const
 
 bool GeneralSettings::vaildCredentials() const
 {
-    return !userNameText.simplified().isEmpty() && !passwordText.simplified().isEmpty();
+    return !userNameText.simplified().isEmpty() && !passwordText.isEmpty();
 }
 
 void GeneralSettings::setUseCustomDnsServerAddresses(const QStringList& ipAddresses)
@@ -468,10 +471,10 @@ void GeneralSettings::setLanguage(const QString& value)
 
 void GeneralSettings::setPassword(const QString& value)
 {
-    const QString simplified = value.simplified();
-    if (passwordText == simplified)
+    // Exactly as typed: blanks belong to a password, and the backend checked it as it was typed.
+    if (passwordText == value)
         return;
-    passwordText = simplified;
+    passwordText = value;
     emit passwordChanged(passwordText);
 }
 

@@ -106,6 +106,9 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("accepted") << "alice" << "alice-secret" << QJsonObject() << "";
         QTest::newRow("refused, full stop cut") << "alice" << "wrong" << QJsonObject() << "Invalid username or password";
+        // The user name as the settings keep it and the tunnels send it; the password as typed.
+        QTest::newRow("user name with blanks around") << "  alice " << "alice-secret" << QJsonObject() << "";
+        QTest::newRow("password with a blank added") << "alice" << "alice-secret " << QJsonObject() << "Invalid username or password";
         QTest::newRow("empty body") << "alice" << "alice-secret" << rule({{"status", 200}, {"body", ""}}) << "Invalid reply";
         QTest::newRow("not json") << "alice" << "alice-secret" << rule({{"status", 200}, {"body", "<html>oops</html>"}}) << "Invalid reply";
         QTest::newRow("server message wins over the error")

@@ -219,7 +219,7 @@ private slots:
             settings.setAllowAccessToLocalDevices(false);
             settings.setStartMinimized(StartMinimized::InSystemTray);
             settings.setUserName(QStringLiteral("  alice   smith "));
-            settings.setPassword(QStringLiteral("pass word"));
+            settings.setPassword(QStringLiteral(" pass  word "));
             settings.setIpv6Enabled(true);
             settings.setUseCustomDnsServerAddresses(QStringList{QStringLiteral("192.0.2.53"), QStringLiteral("bogus"), QStringLiteral("2001:db8::53")});
             settings.setUseCustomDnsServerAddresses(true);
@@ -234,7 +234,8 @@ private slots:
         QVERIFY(!settings.allowAccessToLocalDevices());
         QCOMPARE(settings.startMinimized(), StartMinimized::InSystemTray);
         QCOMPARE(settings.userName(), QStringLiteral("alice smith"));
-        QCOMPARE(settings.password(), QStringLiteral("pass word"));
+        // A password keeps every blank as typed; a user name is trimmed and collapsed.
+        QCOMPARE(settings.password(), QStringLiteral(" pass  word "));
         QVERIFY(!settings.ipv6Enabled());
         QCOMPARE(settings.userDnsSettings().addresses(), (QStringList{QStringLiteral("192.0.2.53"), QStringLiteral("2001:db8::53")}));
         QCOMPARE(settings.currentServerId(), QStringLiteral("nl-ams.vpn.example"));
@@ -266,6 +267,8 @@ private slots:
         QTest::addColumn<QVariant>("expected");
         QTest::newRow("wireguard without driver") << "networkProtocol" << QVariant(3) << "networkProtocol" << QVariant(0);
         QTest::newRow("stealth kept") << "networkProtocol" << QVariant(2) << "networkProtocol" << QVariant(2);
+        QTest::newRow("unknown transport") << "networkProtocol" << QVariant(7) << "networkProtocol" << QVariant(0);
+        QTest::newRow("negative transport") << "networkProtocol" << QVariant(-2) << "networkProtocol" << QVariant(0);
         QTest::newRow("tcp index out of range") << "tcpPortIndex" << QVariant(12) << "tcpPortIndex" << QVariant(0);
         QTest::newRow("udp index negative") << "udpPortIndex" << QVariant(-1) << "udpPortIndex" << QVariant(0);
         QTest::newRow("password in clear text") << "password" << QVariant("secret") << "password" << QVariant("");
