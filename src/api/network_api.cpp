@@ -291,7 +291,7 @@ void NetworkApi::handleFailure(const QString& url, const QString& label, QNetwor
     } else if (url == serverListUrl()) {
         emit requestServerListFinished(Servers());
     } else if (url.startsWith(privateAccountsUrl(QString()))) {
-        emit apiRequestWireGuardAccountFinished(WireGuardAccount());
+        emit apiRequestWireGuardAccountFailed(errorText);
     } else {
         qInfo().noquote() << objectName() + QStringLiteral(": API Request URL: %1").arg(label);
     }
@@ -308,7 +308,11 @@ void NetworkApi::handleSuccess(const QString& url, const QString& label, const Q
         qInfo().noquote() << objectName() + QStringLiteral(": Request '%1', %2 servers in %3 countries").arg(label).arg(servers.count()).arg(countries(servers).count());
         emit requestServerListFinished(servers);
     } else if (url.startsWith(privateAccountsUrl(QString()))) {
-        emit apiRequestWireGuardAccountFinished(WireGuardAccount::fromReply(body));
+        const WireGuardAccount account = WireGuardAccount::fromReply(body);
+        if (account.username.isEmpty())
+            emit apiRequestWireGuardAccountFailed(tr("The server's reply named no account"));
+        else
+            emit apiRequestWireGuardAccountFinished(account);
     } else if (url.startsWith(apiUrl(QStringLiteral("products")))) {
         tariffPlans = TariffPlan::listFromReply(body);
         emit requestTariffPlansItemsFinished(tariffPlanNames());

@@ -65,6 +65,8 @@ public slots:
 
 signals:
     void apiRequestWireGuardAccountFinished(const WireGuardAccount& account);
+    // The request failed or its reply named no account: no news about the user.
+    void apiRequestWireGuardAccountFailed(const QString& error);
     void requestCurrentIpAddressFinished(const Location& location);
     void requestServerListFinished(const Servers& servers);
     void accountDataReceived(const Account& account);

@@ -54,6 +54,9 @@ Application::Application(QApplication& application, QObject* parent)
     , translator(this)
 {
     setObjectName(QStringLiteral("Application"));
+    accountRetry.setSingleShot(true);
+    accountRetry.setInterval(20000);
+    connect(&accountRetry, &QTimer::timeout, this, &Application::requestWirequardData);
     // The pages live in the client library's resources.
     Q_INIT_RESOURCE(qml);
     GeneralSettings* settings = GeneralSettings::instance();
@@ -110,6 +113,7 @@ Application::Application(QApplication& application, QObject* parent)
     connect(networkApi, &NetworkApi::requestServerListFinished, this, &Application::onRequestServerListFinished);
     connect(networkApi, &NetworkApi::requestLoginFinished, this, &Application::onRequestLoginFinished);
     connect(networkApi, &NetworkApi::apiRequestWireGuardAccountFinished, this, &Application::onApiRequestWireGuardAccountFinished);
+    connect(networkApi, &NetworkApi::apiRequestWireGuardAccountFailed, this, &Application::onApiRequestWireGuardAccountFailed);
 
     publishContextProperties();
     loadMainPage();

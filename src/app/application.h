@@ -12,6 +12,7 @@
 #include <QQmlApplicationEngine>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QTranslator>
 
 class ClassicTheme;
@@ -49,6 +50,10 @@ public:
     bool serviceErrorDetected() const { return criticalServiceError; }
     // Tests shorten the wait before an empty server list is asked for again.
     void setServerListRetryDelay(int milliseconds) { serverListRetryMs = milliseconds; }
+    // …and before a failed account request is made again.
+    void setAccountRetryDelay(int milliseconds) { accountRetry.setInterval(milliseconds); }
+    // A failed account request is asked again this many times before the user is told.
+    static constexpr int accountRetries = 3;
 
 signals:
     void userLogged(bool logged);
@@ -60,6 +65,7 @@ public slots:
     void onKillSwitchEventActivated();
     void onMessageReceived(const QString& message);
     void onApiRequestWireGuardAccountFinished(const WireGuardAccount& wireGuardAccount);
+    void onApiRequestWireGuardAccountFailed(const QString& error);
     void onConnectDisconnectActionClicked();
     void onConnectionStateChanged(ConnectionState::Id connectionStateId);
     void onInitialConnectionStatusChanged();
@@ -118,6 +124,8 @@ private:
     bool vpnServiceRunning = false;
     bool adaptersFound = false;
     int serverListRetryMs = 20000;
+    QTimer accountRetry;
+    int accountRetriesLeft = accountRetries;
     // Set once the first-connection work has run for this application object.
     bool initialStatusHandled = false;
 };

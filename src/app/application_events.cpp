@@ -65,9 +65,28 @@ void Application::onMessageReceived(const QString& message)
 
 void Application::onApiRequestWireGuardAccountFinished(const WireGuardAccount& wireGuardAccount)
 {
+    accountRetry.stop();
+    accountRetriesLeft = accountRetries;
     const Account received(wireGuardAccount, nullptr);
     userAccount.assign(received);
     emit userLogged(!userAccount.userName().isEmpty());
+}
+
+// The request failed, which says nothing about the user: the account shown, a held kill switch and
+// the sign-in stay as they are, and the request is made again.
+void Application::onApiRequestWireGuardAccountFailed(const QString& error)
+{
+    qWarning().noquote() << objectName() + QStringLiteral(": The account could not be fetched: %1").arg(error);
+    if (accountRetriesLeft > 0) {
+        --accountRetriesLeft;
+        qInfo().noquote() << objectName() + QStringLiteral(": Asking for the account again in %1 s").arg(accountRetry.interval() / 1000.0);
+        accountRetry.start();
+        return;
+    }
+    accountRetriesLeft = accountRetries;
+    systemTray->showMessage(Environment::displayName(),
+                            tr("Your account details could not be fetched (%1). WireGuard cannot connect without them; "
+                               "check your internet connection, then sign in again.").arg(error));
 }
 
 void Application::onConnectDisconnectActionClicked()
@@ -220,6 +239,8 @@ void Application::loginPassed()
 
 void Application::logout()
 {
+    accountRetry.stop();
+    accountRetriesLeft = accountRetries;
     vpnCore->leave();
     userAccount.clear();
     networkApi->api2RequestTariffPlans();

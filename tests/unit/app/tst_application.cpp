@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "base/logger.h"
+#include "api/wireguard_account.h"
 #include "core/vpn_core.h"
 #include "locations/server_list_model.h"
 #include "settings/general_settings.h"
@@ -188,6 +189,32 @@ private slots:
         application->onLanguageChanged(QStringLiteral("ru"));
         QVERIFY(!capture.messages(QtWarningMsg).filter(QStringLiteral("Application: Can't install translator for language: 'ru' from '")).isEmpty());
         QCOMPARE(QCoreApplication::translate("Application", "Disconnected"), QStringLiteral("Disconnected"));
+    }
+
+    // A failed account request (there is no backend here) is no sign-out: the account shown and
+    // the signed-in state stay, the request is made again a few times, then the user is told.
+    void failedAccountRequestIsNoSignOut()
+    {
+        GeneralSettings* settings = GeneralSettings::instance();
+        settings->setUserName(QStringLiteral("alice"));
+        settings->setPassword(QStringLiteral("secret"));
+        WireGuardAccount known;
+        known.id = 7;
+        known.username = QStringLiteral("alice");
+        application->onApiRequestWireGuardAccountFinished(known);
+        QCOMPARE(application->account()->userName(), QStringLiteral("alice"));
+
+        application->setAccountRetryDelay(50);
+        QSignalSpy logged(application.get(), &Application::userLogged);
+        MessageCapture capture;
+        application->requestWirequardData();
+        const auto failures = [&capture] { return capture.messages(QtWarningMsg).filter(QStringLiteral("Application: The account could not be fetched")).size(); };
+        QTRY_COMPARE_WITH_TIMEOUT(failures(), 1 + Application::accountRetries, 30000);
+        QTest::qWait(300);
+        QCOMPARE(failures(), 1 + Application::accountRetries);
+        QCOMPARE(capture.messages(QtInfoMsg).filter(QStringLiteral("Application: Asking for the account again")).size(), Application::accountRetries);
+        QCOMPARE(logged.count(), 0);
+        QCOMPARE(application->account()->userName(), QStringLiteral("alice"));
     }
 
     // Runs last: it ends the application.
