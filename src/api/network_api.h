@@ -67,6 +67,8 @@ signals:
     void apiRequestWireGuardAccountFinished(const WireGuardAccount& account);
     // The request failed or its reply named no account: no news about the user.
     void apiRequestWireGuardAccountFailed(const QString& error);
+    // How much of a bug report has gone out so far.
+    void feedbackUploadProgress(qint64 sent, qint64 total);
     void requestCurrentIpAddressFinished(const Location& location);
     void requestServerListFinished(const Servers& servers);
     void accountDataReceived(const Account& account);

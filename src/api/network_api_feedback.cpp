@@ -69,6 +69,7 @@ void NetworkApi::api2RequestFeedback(int feedbackType, const QString& title, con
     setAuthorization(feedback, QStringLiteral("Bearer %1").arg(Deployment::whiteLabelToken()));
     QNetworkReply* reply = newManager()->post(feedback, multiPart);
     multiPart->setParent(reply);
+    connect(reply, &QNetworkReply::uploadProgress, this, &NetworkApi::feedbackUploadProgress);
     watch(reply);
 }
 

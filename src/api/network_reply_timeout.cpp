@@ -8,8 +8,19 @@ NetworkReplyTimeout::NetworkReplyTimeout(QNetworkReply* reply, int milliseconds)
     : QObject(reply)
 {
     setObjectName(QStringLiteral("ReplyTimeout"));
-    if (reply && reply->isRunning())
+    limitMs = milliseconds;
+    if (reply && reply->isRunning()) {
         timer.start(milliseconds, this);
+        connect(reply, &QNetworkReply::uploadProgress, this, &NetworkReplyTimeout::onUploadProgress);
+    }
+}
+
+void NetworkReplyTimeout::onUploadProgress(qint64 sent)
+{
+    if (sent <= uploaded || !timer.isActive())
+        return;
+    uploaded = sent;
+    timer.start(limitMs, this);
 }
 
 void NetworkReplyTimeout::timerEvent(QTimerEvent* event)

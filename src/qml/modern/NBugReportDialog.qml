@@ -25,6 +25,13 @@ NDialog {
 
     Connections {
         target: networkApi
+        // A report with logs may take minutes on a slow link: the user sees it move.
+        function onFeedbackUploadProgress(sent, total) {
+            if (!dialog.sending || total <= 0)
+                return
+            status.failed = false
+            status.text = qsTr("Sending… %1%").arg(Math.floor(100 * sent / total))
+        }
         function onRequestFeedbackFinished(errorMessage) {
             if (!dialog.sending)
                 return

@@ -133,7 +133,17 @@ private slots:
         const QString exported = exportDir.filePath(QStringLiteral("settings.ini"));
         QVERIFY(GeneralSettings::instance()->exportSettings(exported));
 
+        QSignalSpy progress(api.get(), &NetworkApi::feedbackUploadProgress);
         QCOMPARE(send(1, QStringLiteral("With logs"), QStringLiteral("See the logs."), QStringLiteral("someone@example.test"), true), QString());
+        // The dialog is told how far the upload got, up to all of it (Qt ends with a 0 of 0).
+        const auto complete = [&progress] {
+            for (const QList<QVariant>& step : progress) {
+                if (step.at(1).toLongLong() > 0 && step.at(0).toLongLong() == step.at(1).toLongLong())
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(complete());
 
         const QString folder = provider.feedbackUploads().last();
         const QStringList files = QDir(folder).entryList(QDir::Files);
