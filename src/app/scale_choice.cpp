@@ -57,9 +57,8 @@ ScaleChoice ScaleChoice::choose(qreal scalingPercent, int displayHeight, int ref
 void ScaleChoice::applyToEnvironment(const DisplayMetrics& display, int referenceHeight)
 {
     ScaleChoice choice;
-    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
-        if (!display.isValid())
-            return;
+    // A display that cannot be measured leaves the factor to Qt; the rounding is still ours.
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") && display.isValid()) {
         choice = choose(display.scalingPercent(), display.mode.height(), referenceHeight);
         qputenv("QT_SCALE_FACTOR", choice.factorText().toUtf8());
     }

@@ -75,8 +75,11 @@ QString TextCipher::decryptToString(const QString& cipherText)
         return QString();
     }
     const QByteArray data = QByteArray::fromBase64(cipherText.toLatin1());
-    if (data.size() < 3)
+    if (data.size() < 3) {
+        // Nothing stored: no error, and none left over from an earlier call.
+        error = NoError;
         return QString();
+    }
     if (data.at(0) != version) {
         qWarning().noquote() << "Invalid version or not a cyphertext.";
         error = UnknownVersion;

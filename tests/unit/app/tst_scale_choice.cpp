@@ -73,7 +73,7 @@ private slots:
         QTest::newRow("factor given by the user") << "2" << "" << uhd << QSize(1920, 1080) << "2" << "Floor";
         QTest::newRow("both given by the user") << "1.5" << "Round" << uhd << QSize(1920, 1080) << "1.5" << "Round";
         QTest::newRow("policy given by the user") << "" << "Round" << uhd << QSize(2560, 1440) << "1.5" << "Round";
-        QTest::newRow("display not known") << "" << "" << QSize() << QSize() << "<unset>" << "<unset>";
+        QTest::newRow("display not known") << "" << "" << QSize() << QSize() << "<unset>" << "Floor";
         QTest::newRow("display not known, factor given") << "1.25" << "" << QSize() << QSize() << "1.25" << "Floor";
     }
 

@@ -162,6 +162,7 @@ private slots:
         QTest::newRow("other key") << TextCipher(42).encryptToString(QStringLiteral("password")) << int(TextCipher::IntegrityFailed);
         QTest::newRow("plain text") << "password" << int(TextCipher::UnknownVersion);
         QTest::newRow("too short") << "AwI=" << int(TextCipher::NoError);
+        QTest::newRow("nothing") << "" << int(TextCipher::NoError);
         // Found by fuzzing (tests/fuzz/corpus/text_cipher/regression-compressed-size-claim): a few
         // bytes made the decompression reserve up to 2 GB.
         QTest::newRow("compressed size beyond deflate's ratio")
@@ -173,6 +174,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, error);
         TextCipher cipher(Deployment::cipherKey());
+        // An earlier call failed otherwise: its code must not stay.
+        cipher.decryptToString(error == TextCipher::UnknownVersion ? TextCipher(42).encryptToString(QStringLiteral("x")) : QStringLiteral("password"));
         MessageCapture capture;
         QCOMPARE(cipher.decryptToString(text), QString());
         QCOMPARE(int(cipher.lastError()), error);
