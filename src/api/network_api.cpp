@@ -33,40 +33,51 @@ NetworkApi::NetworkApi(QObject* parent, const BackendHosts& hosts)
     qRegisterMetaType<WireGuardAccount>("WireGuardAccount");
 }
 
+namespace {
+
+// As the reply will name it: a reply is matched to its request by this text, and QUrl writes the
+// host in lower case whatever the profile says.
+QString normalized(const QString& url)
+{
+    return QUrl(url).toString();
+}
+
+} // namespace
+
 QString NetworkApi::loginUrl() const
 {
-    return QStringLiteral("https://") + hosts.mainApi + QStringLiteral("/v3_2/accounts/validate");
+    return normalized(QStringLiteral("https://") + hosts.mainApi + QStringLiteral("/v3_2/accounts/validate"));
 }
 
 QString NetworkApi::apiUrl(const QString& path) const
 {
     if (path == QLatin1String("feedback"))
         return feedbackUrl();
-    return QStringLiteral("https://") + hosts.mainApi + QStringLiteral("/v3_2/") + path;
+    return normalized(QStringLiteral("https://") + hosts.mainApi + QStringLiteral("/v3_2/") + path);
 }
 
 QString NetworkApi::feedbackUrl() const
 {
-    return QStringLiteral("https://") + hosts.whiteLabel + QStringLiteral("/api/feedback");
+    return normalized(QStringLiteral("https://") + hosts.whiteLabel + QStringLiteral("/api/feedback"));
 }
 
 QString NetworkApi::geoIpUrl() const
 {
-    return QStringLiteral("%1%2%3").arg(QStringLiteral("https://"), hosts.data, QLatin1String(geoIpPath));
+    return normalized(QStringLiteral("%1%2%3").arg(QStringLiteral("https://"), hosts.data, QLatin1String(geoIpPath)));
 }
 
 QString NetworkApi::serverListUrl() const
 {
     const QString brandFeed = Environment::serverListFeedAddress();
     if (!brandFeed.isEmpty())
-        return brandFeed;
-    return QStringLiteral("%1%2%3").arg(QStringLiteral("https://"), hosts.data, QLatin1String(serverFeedPath));
+        return normalized(brandFeed);
+    return normalized(QStringLiteral("%1%2%3").arg(QStringLiteral("https://"), hosts.data, QLatin1String(serverFeedPath)));
 }
 
 QString NetworkApi::privateAccountsUrl(const QString& user) const
 {
     const QString base = QStringLiteral("%1%2%3").arg(QStringLiteral("https://"), hosts.data, QLatin1String(privateAccountsPath));
-    return user.isEmpty() ? base : QStringLiteral("%1/%2").arg(base, user);
+    return normalized(user.isEmpty() ? base : QStringLiteral("%1/%2").arg(base, user));
 }
 
 QString NetworkApi::requestLabel(const QString& url) const

@@ -183,6 +183,17 @@ private slots:
             QVERIFY2(!message.contains(QStringLiteral("localhost")), qPrintable(message));
     }
 
+    // A profile may write a host in any case; the replies (named by Qt in lower case) still find
+    // their requests.
+    void hostsInAnyCaseMatchTheirReplies()
+    {
+        const QString host = provider.host().toUpper();
+        api = std::make_unique<NetworkApi>(nullptr, BackendHosts{host, host, host});
+        QCOMPARE(login(QStringLiteral("alice"), QStringLiteral("alice-secret")), QString());
+        QCOMPARE(fetchServers().count(), 4);
+        QVERIFY(!currentLocation().first().isEmpty());
+    }
+
     void slowReplyIsCancelledByTheTimer()
     {
         QCOMPARE(NetworkApi::replyTimeoutMs, 20000);
