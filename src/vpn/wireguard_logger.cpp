@@ -21,14 +21,15 @@ WireGuardLogger::WireGuardLogger(QObject* parent)
 
 void WireGuardLogger::setFileName(const QString& path)
 {
+    // The old file is let go first: a new one that cannot be opened leaves nothing watched.
     file.close();
+    if (!watcher->files().isEmpty())
+        watcher->removePaths(watcher->files());
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qCritical().noquote() << objectName() + QStringLiteral(": Can't open file '%1'!").arg(path);
         return;
     }
-    if (!watcher->files().isEmpty())
-        watcher->removePaths(watcher->files());
     watcher->addPath(path);
 }
 

@@ -430,6 +430,12 @@ private slots:
 
         logger.setFileName(environment.root() + QStringLiteral("/missing.bin"));
         QVERIFY(capture.messages(QtCriticalMsg).contains(QStringLiteral("WireGuardLogger: Can't open file '%1'!").arg(environment.root() + QStringLiteral("/missing.bin"))));
+        // The old file is no longer watched: its changes are no news.
+        const int changes = capture.messages(QtInfoMsg).filter(QStringLiteral("changed")).size();
+        file.write(record(0, "after the switch"));
+        file.flush();
+        QTest::qWait(300);
+        QCOMPARE(capture.messages(QtInfoMsg).filter(QStringLiteral("changed")).size(), changes);
     }
 };
 
