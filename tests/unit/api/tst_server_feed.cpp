@@ -125,6 +125,27 @@ private slots:
         QCOMPARE(capture.messages(QtWarningMsg), warnings);
     }
 
+    // The city loses a leading "<code> " only when the code is written as in the city.
+    void cityPrefixRemovalIsCaseSensitive_data()
+    {
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("city");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("same case") << "DE" << "DE Munich" << "Munich";
+        QTest::newRow("code in lower case") << "de" << "DE Munich" << "DE Munich";
+        QTest::newRow("no prefix") << "DE" << "Munich" << "Munich";
+    }
+
+    void cityPrefixRemovalIsCaseSensitive()
+    {
+        QFETCH(QString, country);
+        QFETCH(QString, city);
+        QFETCH(QString, shown);
+        const Servers servers = parseServers(feed({server(QStringLiteral("m"), country, city, QStringLiteral("192.0.2.3"))}));
+        QCOMPARE(servers.size(), 1);
+        QCOMPARE(servers.first().city, shown);
+    }
+
     void truncatedDocumentKeepsWhatCameBefore()
     {
         const QString text = feed({server(QStringLiteral("se"), QStringLiteral("SE"), QStringLiteral("Stockholm"), QStringLiteral("192.0.2.30")),
