@@ -10,6 +10,7 @@
 #include "test_files.h"
 
 #include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -172,6 +173,52 @@ private slots:
         provider.setFault(QStringLiteral("/api/feedback"), QJsonObject{{"status", 500}, {"body", "{\"success\": false, \"message\": \"Upload failed.\"}"}});
         MessageCapture capture;
         QCOMPARE(send(3, QStringLiteral("Broken"), QStringLiteral("It broke."), QString(), false), QStringLiteral("Upload failed"));
+    }
+
+    // Logs that cannot go along (an archive over the limit, or none could be written) leave the
+    // report to go without them, with a warning, rather than fail.
+    void reportGoesWithoutLogsThatCannotGo_data()
+    {
+        QTest::addColumn<bool>("tooLarge");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("archive over the limit") << true << "NetworkApi: Attachment size exceed max limit!";
+        QTest::newRow("archive cannot be written") << false << "NetworkApi: Can't open attachment!";
+    }
+
+    void reportGoesWithoutLogsThatCannotGo()
+    {
+        QFETCH(bool, tooLarge);
+        QFETCH(QString, warning);
+        QStringList made;
+        const QString runFolder = ApplicationPaths::runFilesPath();
+        if (tooLarge) {
+            // Three logs of random bytes, 5 MiB each (what the archive takes of a log at most).
+            QByteArray noise(5 * 1024 * 1024, 0);
+            for (int log = 0; log < 3; ++log) {
+                QRandomGenerator(log + 1).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+                made.append(Logger::instance()->logFolderPath() + QStringLiteral("/noise%1.log").arg(log));
+                QFile file(made.last());
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(noise);
+            }
+        } else {
+            // A file where the private folder should be: nothing can be written there.
+            QVERIFY(QDir(runFolder).removeRecursively());
+            QFile blocker(runFolder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            made.append(runFolder);
+        }
+        const int uploads = provider.feedbackUploads().size();
+        MessageCapture capture;
+        const QString reply = send(1, QStringLiteral("Logs"), QStringLiteral("See the logs."), QString(), true);
+        for (const QString& file : made)
+            QFile::remove(file);
+        QCOMPARE(reply, QString());
+        QVERIFY2(capture.messages(QtWarningMsg).contains(warning), qPrintable(capture.messages(QtWarningMsg).join(QLatin1Char('\n'))));
+        const QStringList folders = provider.feedbackUploads();
+        QCOMPARE(folders.size(), uploads + 1);
+        QCOMPARE(QDir(folders.last()).entryList(QDir::Files), QStringList{QStringLiteral("fields.json")});
+        QTRY_VERIFY2(temporaryReportFiles().isEmpty(), qPrintable(temporaryReportFiles().join(QLatin1Char(','))));
     }
 
     void attachmentLimit_data()
