@@ -14,6 +14,7 @@
 #include "vpn/vpn_client.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
@@ -231,7 +232,12 @@ private slots:
         QCOMPARE(core->state(), ConnectionState::Connecting);
 
         MessageCapture capture;
+        QElapsedTimer quitting;
+        quitting.start();
         application.reset();
+        // It gave the tunnel its five seconds to go down, and no more than a bounded while.
+        QVERIFY2(quitting.elapsed() >= 4500, qPrintable(QString::number(quitting.elapsed())));
+        QVERIFY2(quitting.elapsed() < 20000, qPrintable(QString::number(quitting.elapsed())));
         const QStringList info = capture.messages(QtInfoMsg);
         const int waiting = info.indexOf(QStringLiteral("Application: Waiting for a disconnection.."));
         QVERIFY(waiting >= 0);

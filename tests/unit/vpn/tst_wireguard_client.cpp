@@ -229,7 +229,9 @@ private slots:
         WireGuardCredentials::clear();
     }
 
-    void emptyCredentialsStillWriteTheFile()
+    // Without credentials nothing of a key is written: the file is there, empty, and only its
+    // owner may open it.
+    void emptyCredentialsWriteAnEmptyPrivateFile()
     {
         WireGuardCredentials::clear();
         ManagedWireGuardClient client;
