@@ -125,13 +125,11 @@ bool write(const QString& path, const QByteArray& content)
     return written;
 }
 
-bool ensureFolder(const QString& path)
+namespace {
+
+bool restrictFolderToOwner(const QString& path)
 {
-    if (!QDir().mkpath(path)) {
-        qWarning().noquote() << QStringLiteral("PrivateFile: Cannot create the folder '%1'").arg(path);
-        return false;
-    }
-    // Set on an existing folder too: what is inside inherits it.
+    // What is inside inherits the list.
     OwnerOnlyAccess access(true);
     if (!access.applyTo(path)) {
         qWarning().noquote() << QStringLiteral("PrivateFile: Cannot make the folder '%1' private: error %2").arg(path).arg(GetLastError());
@@ -139,6 +137,8 @@ bool ensureFolder(const QString& path)
     }
     return true;
 }
+
+} // namespace
 #else
 bool write(const QString& path, const QByteArray& content)
 {
@@ -167,14 +167,24 @@ bool write(const QString& path, const QByteArray& content)
     return written;
 }
 
+namespace {
+
+bool restrictFolderToOwner(const QString& path)
+{
+    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+} // namespace
+#endif
+
 bool ensureFolder(const QString& path)
 {
     if (!QDir().mkpath(path)) {
         qWarning().noquote() << QStringLiteral("PrivateFile: Cannot create the folder '%1'").arg(path);
         return false;
     }
-    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Also on a folder that was there already.
+    return restrictFolderToOwner(path);
 }
-#endif
 
 } // namespace PrivateFile
