@@ -58,7 +58,7 @@ void NetworkApi::api2RequestFeedback(int feedbackType, const QString& title, con
     multiPart->append(formField(QStringLiteral("description"), text.simplified()));
     multiPart->append(formField(QStringLiteral("replyTo"), replyTo.simplified()));
     multiPart->append(formField(QStringLiteral("appVersion"), sysInfo.appVersion()));
-    multiPart->append(formField(QStringLiteral("osName"), sysInfo.osName()));
+    multiPart->append(formField(QStringLiteral("osName"), detailedOsName()));
     multiPart->append(formField(QStringLiteral("rebrandBaseName"), Environment::brandIdentifier()));
     multiPart->append(formField(QStringLiteral("timestamp"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)));
     if (attachLogs)

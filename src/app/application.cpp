@@ -167,7 +167,7 @@ void Application::logBanner() const
     }
     SysInfo info;
     logLine(this, QtInfoMsg, QStringLiteral("Started on %1, %2 (%3), locale: '%4'")
-                                 .arg(info.osName(), QSysInfo::currentCpuArchitecture(), info.processorInfo(), QLocale::system().bcp47Name()));
+                                 .arg(detailedOsName(), QSysInfo::currentCpuArchitecture(), info.processorInfo(), QLocale::system().bcp47Name()));
 }
 
 void Application::publishContextProperties()

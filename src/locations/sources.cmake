@@ -1,4 +1,7 @@
-include(${CMAKE_CURRENT_LIST_DIR}/../resources/flags.cmake)
+# The resources are made at configure time; a reader of the source list alone skips them.
+if(NOT VELMORA_SOURCE_LIST_ONLY)
+  include(${CMAKE_CURRENT_LIST_DIR}/../resources/flags.cmake)
+endif()
 set(sources
   ${CMAKE_CURRENT_LIST_DIR}/announced_choice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/combo_box_list_model.cpp

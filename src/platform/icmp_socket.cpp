@@ -66,14 +66,6 @@ int sendErrorStatus(int error)
 
 } // namespace
 
-IcmpEcho* IcmpEcho::instance()
-{
-    static QPointer<IcmpEcho> echo;
-    if (!echo)
-        echo = new IcmpEcho(QCoreApplication::instance());
-    return echo;
-}
-
 IcmpEcho::IcmpEcho(QObject* parent)
     : QObject(parent), identifier(quint16(::getpid() & 0xFFFF)), timer(new QTimer(this))
 {
@@ -105,11 +97,6 @@ bool IcmpEcho::open()
     notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &IcmpEcho::readReplies);
     return true;
-}
-
-void IcmpEcho::failLater(Callback done, int status)
-{
-    QTimer::singleShot(0, this, [done, status] { done(-1, status); });
 }
 
 void IcmpEcho::send(quint32 address, int timeoutMs, Callback done)

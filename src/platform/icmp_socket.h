@@ -9,7 +9,8 @@
 class QSocketNotifier;
 class QTimer;
 
-// ICMP echo requests over one raw socket shared by the whole process.
+// ICMP echo requests, one object for the whole process: on Windows each request goes through the
+// IP helper functions with its own completion; elsewhere all share one raw socket.
 // Lives on the GUI thread and reports there; every request reports exactly once.
 class IcmpEcho : public QObject
 {
@@ -36,6 +37,10 @@ public:
     void send(quint32 address, int timeoutMs, Callback done);
 
 private:
+    explicit IcmpEcho(QObject* parent);
+    void failLater(Callback done, int status);
+
+#ifndef Q_OS_WIN
     struct Request
     {
         quint32 address = 0;
@@ -44,9 +49,7 @@ private:
         std::multimap<qint64, quint16>::iterator deadline;
     };
 
-    explicit IcmpEcho(QObject* parent);
     bool open();
-    void failLater(Callback done, int status);
     void readReplies();
     void handlePacket(const unsigned char* data, int size, quint32 source);
     void finish(std::map<quint16, Request>::iterator request, int rttMs, int status);
@@ -62,4 +65,5 @@ private:
     QElapsedTimer clock;
     std::map<quint16, Request> requests;
     std::multimap<qint64, quint16> deadlines;
+#endif
 };

@@ -1,4 +1,7 @@
-include(${CMAKE_CURRENT_LIST_DIR}/../resources/theme_icons.cmake)
+# The resources are made at configure time; a reader of the source list alone skips them.
+if(NOT VELMORA_SOURCE_LIST_ONLY)
+  include(${CMAKE_CURRENT_LIST_DIR}/../resources/theme_icons.cmake)
+endif()
 set(sources
   ${CMAKE_CURRENT_LIST_DIR}/classic_theme.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dash_circle.cpp

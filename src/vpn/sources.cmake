@@ -1,4 +1,7 @@
-include(${CMAKE_CURRENT_LIST_DIR}/../resources/config.cmake)
+# The resources are made at configure time; a reader of the source list alone skips them.
+if(NOT VELMORA_SOURCE_LIST_ONLY)
+  include(${CMAKE_CURRENT_LIST_DIR}/../resources/config.cmake)
+endif()
 set(sources
   ${CMAKE_CURRENT_LIST_DIR}/config_resources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/openvpn_client.cpp

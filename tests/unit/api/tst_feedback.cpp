@@ -1,5 +1,6 @@
 #include "api/network_api.h"
 #include "base/application_paths.h"
+#include "platform/registry.h"
 #include "base/env.h"
 #include "base/logger.h"
 #include "diagnostics/sys_info.h"
@@ -92,6 +93,11 @@ private slots:
         const QString cut = message.left(Environment::maxFeedbackMessageLength);
         const int uploads = provider.feedbackUploads().size();
 
+        // The machine says where Windows keeps it which Windows runs.
+        Registry version(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion"));
+        version.setValue(QStringLiteral("CurrentBuildNumber"), QStringLiteral("22631"));
+        version.setValue(QStringLiteral("DisplayVersion"), QStringLiteral("23H2"));
+
         const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
         MessageCapture capture;
         QCOMPARE(send(2, title, message, replyTo, false), QString());
@@ -118,7 +124,7 @@ private slots:
         QCOMPARE(fields.value(QStringLiteral("description")).toString(), cut.simplified());
         QCOMPARE(fields.value(QStringLiteral("replyTo")).toString(), replyTo.simplified());
         QCOMPARE(fields.value(QStringLiteral("appVersion")).toString(), SysInfo().appVersion());
-        QCOMPARE(fields.value(QStringLiteral("osName")).toString(), SysInfo().osName());
+        QCOMPARE(fields.value(QStringLiteral("osName")).toString(), QStringLiteral("Windows 11 Version 23H2 (build 22631)"));
         QCOMPARE(fields.value(QStringLiteral("rebrandBaseName")).toString(), Environment::brandIdentifier());
         const QDateTime timestamp = QDateTime::fromString(fields.value(QStringLiteral("timestamp")).toString(), Qt::ISODate);
         QVERIFY(timestamp.isValid());
