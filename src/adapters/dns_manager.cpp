@@ -147,11 +147,18 @@ bool DnsManager::setAdapterDns(const AdapterDnsRequest& request)
     const QString family = request.ipv4 ? QStringLiteral("ipv4") : QStringLiteral("ipv6");
     const QStringList addresses = request.servers.split(QLatin1Char(','));
     for (int i = 0; i < addresses.size(); ++i) {
-        const QStringList arguments = i == 0
-            ? QStringList{QStringLiteral("interface"), family, QStringLiteral("set"), QStringLiteral("dns"), QStringLiteral("name="), request.name,
-                          QStringLiteral("static"), addresses.at(i), QStringLiteral("primary"), QStringLiteral("validate=no")}
-            : QStringList{QStringLiteral("interface"), family, QStringLiteral("add"), QStringLiteral("dns"), QStringLiteral("name="), request.name,
-                          addresses.at(i), QStringLiteral("index=%1").arg(i + 1)};
+        QStringList arguments;
+        if (i == 0 && request.servers.isEmpty()) {
+            // No servers of the user's own: back to what DHCP hands out (netsh has no empty static list).
+            arguments = QStringList{QStringLiteral("interface"), family, QStringLiteral("set"), QStringLiteral("dnsservers"), QStringLiteral("name="),
+                                    request.name, QStringLiteral("source=dhcp")};
+        } else if (i == 0) {
+            arguments = QStringList{QStringLiteral("interface"), family, QStringLiteral("set"), QStringLiteral("dns"), QStringLiteral("name="), request.name,
+                                    QStringLiteral("static"), addresses.at(i), QStringLiteral("primary"), QStringLiteral("validate=no")};
+        } else {
+            arguments = QStringList{QStringLiteral("interface"), family, QStringLiteral("add"), QStringLiteral("dns"), QStringLiteral("name="), request.name,
+                                    addresses.at(i), QStringLiteral("index=%1").arg(i + 1)};
+        }
         const Utils::ToolRun run = Utils::runTool(QStringLiteral("netsh"), arguments);
         if (!run.succeeded())
             qInfo().noquote() << objectName()

@@ -88,19 +88,25 @@ int editServers(const QString& verb, bool ipv4, const QStringList& parameters)
     const QString address = values.value(QStringLiteral("address"));
     QString servers;
     if (set) {
+        // set dnsservers [name=]<string> [source=]dhcp|static [[address=]<IP address>|none]
+        //     [[register=]none|primary|both] [[validate=]yes|no]
         const QString source = values.value(QStringLiteral("source"));
         const bool fromDhcp = source.compare(QLatin1String("dhcp"), Qt::CaseInsensitive) == 0;
-        if (!fromDhcp && (source.compare(QLatin1String("static"), Qt::CaseInsensitive) != 0 || !values.contains(QStringLiteral("address"))))
+        const bool isStatic = source.compare(QLatin1String("static"), Qt::CaseInsensitive) == 0;
+        // DHCP takes no address; a static list needs one, or "none". An empty one is no address.
+        if ((!fromDhcp && !isStatic) || (fromDhcp && values.contains(QStringLiteral("address")))
+            || (isStatic && (!values.contains(QStringLiteral("address")) || address.isEmpty())))
             return fail(QString::fromLatin1(syntaxError));
         if (values.contains(QStringLiteral("register"))
             && !isOneOf(values.value(QStringLiteral("register")), {QStringLiteral("none"), QStringLiteral("primary"), QStringLiteral("both")}))
             return fail(QString::fromLatin1(syntaxError));
-        // An empty list (or "none") leaves the adapter to the servers DHCP hands out.
-        const bool clear = fromDhcp || address.isEmpty() || address.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0;
+        // DHCP (or "none") leaves the adapter to the servers DHCP hands out: no NameServer value.
+        const bool clear = fromDhcp || address.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0;
         if (!clear && !isAddressOf(address, ipv4))
             return fail(addressError(address, ipv4));
         servers = clear ? QString() : address;
     } else {
+        // add dnsservers [name=]<string> [address=]<IP address> [[index=]<integer>] [[validate=]yes|no]
         if (!isAddressOf(address, ipv4))
             return fail(addressError(address, ipv4));
         QStringList list = adapterKey.text(QStringLiteral("NameServer")).split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -135,7 +141,7 @@ int netshCommand(const QStringList& arguments)
     if (arguments.size() >= 4 && isOneOf(arguments.at(0), {QStringLiteral("interface"), QStringLiteral("int")})
         && isOneOf(arguments.at(1), {QStringLiteral("ipv4"), QStringLiteral("ip"), QStringLiteral("ipv6")})
         && isOneOf(arguments.at(2), {QStringLiteral("set"), QStringLiteral("add")})
-        && isOneOf(arguments.at(3), {QStringLiteral("dns"), QStringLiteral("dnsserver"), QStringLiteral("dnsservers")})) {
+        && isOneOf(arguments.at(3), {QStringLiteral("dns"), QStringLiteral("dnsservers")})) {
         const bool ipv4 = arguments.at(1).compare(QLatin1String("ipv6"), Qt::CaseInsensitive) != 0;
         return editServers(arguments.at(2), ipv4, arguments.mid(4));
     }

@@ -187,6 +187,19 @@ private slots:
         QVERIFY(run.output.contains(QStringLiteral("DnsManager: Flush DNS process finished with status 'true'")));
     }
 
+    // An adapter whose own list is empty goes back to DHCP in the form netsh documents (the
+    // stand-in refuses an empty static address, as netsh does).
+    void emptyUserListGoesBackToDhcp()
+    {
+        const QString ipv4 = QString::fromLatin1(RegistryFixture::ipv4InterfacesKey) + QLatin1Char('\\');
+        Registry(ipv4 + DnsFixture::wifi).setValue(QStringLiteral("NameServer"), tunnelIpv4);
+        const ProgramRun run = dns({QStringLiteral("user"), DnsFixture::wifi + QLatin1Char('@')});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(nameServer(DnsFixture::wifi, true), QString());
+        QVERIFY(netshRuns().contains(QStringLiteral("netsh interface ipv4 set dnsservers name= Wi-Fi source=dhcp")));
+        QVERIFY(run.output.contains(QStringLiteral("name: 'Wi-Fi' (172.16.0.1) -> (), status: 'true'")));
+    }
+
     void adapterNameWithBlanksIsOneArgument()
     {
         QCOMPARE(dns({QStringLiteral("vpn"), DnsFixture::tap + QStringLiteral("@172.16.0.1,")}).exitCode, 0);

@@ -37,6 +37,12 @@ QStringList setDns(const QString& family, const QString& name, const QString& ad
             QStringLiteral("static"), address, QStringLiteral("primary"), QStringLiteral("validate=no")};
 }
 
+QStringList dhcpDns(const QString& family, const QString& name)
+{
+    return {QStringLiteral("interface"), family, QStringLiteral("set"), QStringLiteral("dnsservers"), QStringLiteral("name="), name,
+            QStringLiteral("source=dhcp")};
+}
+
 QStringList addDns(const QString& family, const QString& name, const QString& address, int index)
 {
     return {QStringLiteral("interface"), family, QStringLiteral("add"), QStringLiteral("dns"), QStringLiteral("name="), name,
@@ -123,7 +129,13 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::newRow("set replaces the list") << "192.0.2.1,192.0.2.2" << setDns(QStringLiteral("ipv4"), QStringLiteral("Ethernet"), QStringLiteral("10.0.0.1"))
                                               << "10.0.0.1";
-        QTest::newRow("set empty clears") << "192.0.2.1,192.0.2.2" << setDns(QStringLiteral("ipv4"), QStringLiteral("Ethernet"), QString()) << "";
+        QTest::newRow("dhcp clears") << "192.0.2.1,192.0.2.2" << dhcpDns(QStringLiteral("ipv4"), QStringLiteral("Ethernet")) << "";
+        QTest::newRow("static none clears") << "192.0.2.1" << setDns(QStringLiteral("ipv4"), QStringLiteral("Ethernet"), QStringLiteral("none")) << "";
+        QTest::newRow("named parameters, long form")
+            << "192.0.2.1"
+            << QStringList{QStringLiteral("interface"), QStringLiteral("ipv4"), QStringLiteral("set"), QStringLiteral("dnsservers"), QStringLiteral("name=Ethernet"),
+                           QStringLiteral("source=static"), QStringLiteral("address=10.0.0.1"), QStringLiteral("register=both"), QStringLiteral("validate=yes")}
+            << "10.0.0.1";
         QTest::newRow("add in front") << "192.0.2.1,192.0.2.2" << addDns(QStringLiteral("ipv4"), QStringLiteral("Ethernet"), QStringLiteral("10.0.0.1"), 1)
                                       << "10.0.0.1,192.0.2.1,192.0.2.2";
         QTest::newRow("add past the end appends") << "192.0.2.1" << addDns(QStringLiteral("ipv4"), QStringLiteral("Ethernet"), QStringLiteral("10.0.0.1"), 9)
@@ -158,7 +170,7 @@ private slots:
             << setDns(QStringLiteral("ipv4"), QStringLiteral("Wi-Fi"), QStringLiteral("192.0.2.77"))
             << QStringList{QStringLiteral("192.0.2.77"), QStringLiteral("192.0.2.53"), QStringLiteral("2001:db8::53")};
         QTest::newRow("an adapter without IPv4 servers")
-            << setDns(QStringLiteral("ipv4"), QStringLiteral("Ethernet"), QString())
+            << dhcpDns(QStringLiteral("ipv4"), QStringLiteral("Ethernet"))
             << QStringList{QStringLiteral("198.51.100.1"), QStringLiteral("2001:db8::53")};
     }
 
@@ -221,6 +233,26 @@ private slots:
         QTest::newRow("unknown command") << QStringList{QStringLiteral("interface"), QStringLiteral("ipv4"), QStringLiteral("delete"), QStringLiteral("dns")} << ""
                                          << "The following command was not found";
         QTest::newRow("injected failure") << setDns(QStringLiteral("ipv4"), ethernet, QStringLiteral("10.0.0.1")) << "1" << "elevation";
+        // Shapes netsh does not document are refused, so a command that passes here is well-formed.
+        const QString syntax = QStringLiteral("The syntax supplied for this command is not valid");
+        QTest::newRow("static with an empty address") << setDns(QStringLiteral("ipv4"), ethernet, QString()) << "" << syntax;
+        QTest::newRow("static without an address")
+            << QStringList{QStringLiteral("interface"), QStringLiteral("ipv4"), QStringLiteral("set"), QStringLiteral("dns"), QStringLiteral("name="), ethernet,
+                           QStringLiteral("static")}
+            << "" << syntax;
+        QTest::newRow("dhcp with an address") << dhcpDns(QStringLiteral("ipv4"), ethernet) + QStringList{QStringLiteral("10.0.0.1")} << "" << syntax;
+        QTest::newRow("unknown source")
+            << QStringList{QStringLiteral("interface"), QStringLiteral("ipv4"), QStringLiteral("set"), QStringLiteral("dns"), QStringLiteral("name="), ethernet,
+                           QStringLiteral("source=auto")}
+            << "" << syntax;
+        QTest::newRow("unknown register") << setDns(QStringLiteral("ipv4"), ethernet, QStringLiteral("10.0.0.1")).replaceInStrings(QStringLiteral("primary"), QStringLiteral("all"))
+                                          << "" << syntax;
+        QTest::newRow("unknown parameter") << addDns(QStringLiteral("ipv4"), ethernet, QStringLiteral("10.0.0.1"), 1) + QStringList{QStringLiteral("metric=5")} << ""
+                                           << syntax;
+        QTest::newRow("not a short form netsh knows")
+            << QStringList{QStringLiteral("interface"), QStringLiteral("ipv4"), QStringLiteral("set"), QStringLiteral("dnsserver"), QStringLiteral("name="), ethernet,
+                           QStringLiteral("source=dhcp")}
+            << "" << "The following command was not found";
     }
 
     void netshRejectsAndChangesNothing()
@@ -393,13 +425,13 @@ private slots:
         QProcessEnvironment processEnvironment = QProcessEnvironment::systemEnvironment();
         processEnvironment.insert(QStringLiteral("VELMORA_WINSTANDIN_LOG"), dir.filePath(QStringLiteral("commands.log")));
         runProgram(QStringLiteral("ipconfig"), {QStringLiteral("/flushdns")}, processEnvironment);
-        runProgram(QStringLiteral("netsh"), setDns(QStringLiteral("ipv4"), QStringLiteral("Local Area Connection 2"), QString()), processEnvironment);
+        runProgram(QStringLiteral("netsh"), dhcpDns(QStringLiteral("ipv4"), QStringLiteral("Local Area Connection 2")), processEnvironment);
 
         QFile log(dir.filePath(QStringLiteral("commands.log")));
         QVERIFY(log.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(log.readAll()),
                  QStringLiteral("ipconfig /flushdns\n"
-                                "netsh interface ipv4 set dns name= \"Local Area Connection 2\" static \"\" primary validate=no\n"));
+                                "netsh interface ipv4 set dnsservers name= \"Local Area Connection 2\" source=dhcp\n"));
     }
 };
 
