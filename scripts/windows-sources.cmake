@@ -1,5 +1,7 @@
 # Prints the C++ sources of the client and the dns program as a Windows build chooses them, one
-# "<layer> <file>" per line: each layer's sources.cmake read with WIN32 set, then the programs.
+# line per file: the file, then the layers whose include folders it sees (its own and every layer
+# below it, as src/CMakeLists.txt links them). Each layer's sources.cmake is read with WIN32 set;
+# a program's folder (no sources.cmake) gives its .cpp files.
 # Usage: cmake -P scripts/windows-sources.cmake
 set(VELMORA_SOURCE_LIST_ONLY TRUE)
 set(WIN32 TRUE)
@@ -7,18 +9,26 @@ set(UNIX FALSE)
 get_filename_component(src "${CMAKE_CURRENT_LIST_DIR}/../src" ABSOLUTE)
 file(STRINGS ${src}/layers layer_lines REGEX "^[a-z]+:")
 foreach(line IN LISTS layer_lines)
-  string(REGEX MATCH "^([a-z]+):" _ "${line}")
+  string(REGEX MATCH "^([a-z]+):(.*)$" _ "${line}")
   set(layer ${CMAKE_MATCH_1})
+  string(STRIP "${CMAKE_MATCH_2}" below)
+  separate_arguments(below UNIX_COMMAND "${below}")
+  set(seen_${layer} ${layer})
+  foreach(lower IN LISTS below)
+    list(APPEND seen_${layer} ${seen_${lower}})
+  endforeach()
+  list(REMOVE_DUPLICATES seen_${layer})
   set(sources)
   if(EXISTS ${src}/${layer}/sources.cmake)
     include(${src}/${layer}/sources.cmake)
   else()
     file(GLOB sources ${src}/${layer}/*.cpp)
   endif()
+  string(REPLACE ";" " " seen "${seen_${layer}}")
   foreach(file IN LISTS sources)
     if(file MATCHES "\\.cpp$")
       get_filename_component(file "${file}" ABSOLUTE)
-      execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${layer} ${file}")
+      execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${file} ${seen}")
     endif()
   endforeach()
 endforeach()
