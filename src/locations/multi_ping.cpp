@@ -17,8 +17,8 @@ MultiPing::MultiPing(QObject* parent) : QObject(parent)
 MultiPing::~MultiPing()
 {
     // Probes have no parent; a reply still on its way finds its PingWin gone and is dropped.
-    for (const auto& probe : probes)
-        delete probe.second;
+    for (auto it = probes.cbegin(); it != probes.cend(); ++it)
+        delete it.key();
 }
 
 uint MultiPing::recordedValue(bool success, uint value)
@@ -36,20 +36,17 @@ void MultiPing::sendRequest(QStringList list)
 void MultiPing::sendRequest(QString ip)
 {
     auto* probe = new PingWin;
-    connect(probe, &PingWin::finished, this, &MultiPing::onPingFinished);
-    probes.emplace_back(ip, probe);
+    connect(probe, &PingWin::finished, this, [this, probe](bool success, uint value) { onPingFinished(probe, success, value); });
+    probes.insert(probe, ip);
     probe->ping(ip, echoLimitMs);
 }
 
-void MultiPing::onPingFinished(bool success, uint value)
+void MultiPing::onPingFinished(PingWin* probe, bool success, uint value)
 {
-    const QObject* finishedProbe = sender();
-    const auto entry = std::find_if(probes.begin(), probes.end(),
-                                    [finishedProbe](const QPair<QString, PingWin*>& probe) { return probe.second == finishedProbe; });
+    const auto entry = probes.find(probe);
     if (entry == probes.end())
         return;
-    const QString ip = entry->first;
-    PingWin* probe = entry->second;
+    const QString ip = entry.value();
     // Out of the list before anything is emitted: receivers may start the next batch.
     probes.erase(entry);
     probe->deleteLater();
@@ -57,7 +54,7 @@ void MultiPing::onPingFinished(bool success, uint value)
     const uint recorded = recordedValue(success, value);
     pending.emplace_back(recorded, ip);
     results.append(ip + QLatin1Char(':') + QString::number(recorded));
-    if (!probes.empty())
+    if (!probes.isEmpty())
         return;
 
     auto sorted = std::move(pending);

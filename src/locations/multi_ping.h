@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPair>
 #include <QString>
@@ -31,11 +32,13 @@ public slots:
     // Joins the running batch.
     void sendRequest(QString ip);
 
-private slots:
-    void onPingFinished(bool success, uint value);
-
 private:
+    void onPingFinished(PingWin* probe, bool success, uint value);
+
     QStringList results; // "address:value" in the order the probes finished
     std::vector<QPair<uint, QString>> pending;
-    std::vector<QPair<QString, PingWin*>> probes;
+    // The address of each probe in flight, found by the probe in constant time: with thousands
+    // in flight, a search per answer (or QObject::sender(), which walks every connection) made a
+    // batch quadratic.
+    QHash<PingWin*, QString> probes;
 };

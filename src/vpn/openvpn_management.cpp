@@ -119,7 +119,10 @@ void OpenVpnClient::processManagementLine(const QString& line)
         // and a NUL would cut it short.
         const auto unusable = [](const QString& text) { return Utils::hasLineBreak(text) || text.contains(QChar(0)); };
         if (!unusable(settings.userName) && !unusable(settings.password)) {
+            // Both at once: waiting for OpenVPN to confirm the user name costs a round trip that the
+            // kernels' delayed acknowledgements stretch to 40 ms here and up to 200 ms on Windows.
             send(QStringLiteral("username 'Auth' %1\n").arg(quotedArgument(settings.userName)).toUtf8(), QStringLiteral("Sent username: ") + settings.userName);
+            send(QStringLiteral("password 'Auth' %1\n").arg(quotedArgument(settings.password)).toUtf8(), QStringLiteral("Sent password: ***"));
         } else {
             qCritical().noquote() << objectName() + QStringLiteral(": The username or password holds a line break or a NUL, not sent");
             failAuthentication();
@@ -127,8 +130,6 @@ void OpenVpnClient::processManagementLine(const QString& line)
             stopRequested = true;
             sendTerminateSignal();
         }
-    } else if (line.startsWith(QLatin1String("SUCCESS: 'Auth' username entered"))) {
-        send(QStringLiteral("password 'Auth' %1\n").arg(quotedArgument(settings.password)).toUtf8(), QStringLiteral("Sent password: ***"));
     } else if (line.startsWith(QLatin1String(">PASSWORD:Verification Failed"))) {
         failAuthentication();
     } else if (line.contains(QLatin1String("PUSH_REPLY"))) {

@@ -277,7 +277,7 @@ private slots:
         environment.insert(QStringLiteral("ASKING"), QString::fromUtf8(asking));
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral("bash"), {QStringLiteral("-c"),
-                      QStringLiteral("sleep 0.3; exec 3<>/dev/tcp/127.0.0.1/%1; printf '%s' \"$ASKING\" >&3; while read -t 1 line <&3; do echo \"$line\"; done")
+                      QStringLiteral("sleep 0.3; exec 3<>/dev/tcp/127.0.0.1/%1; printf '%s' \"$ASKING\" >&3; while read -r -t 1 line <&3; do echo \"$line\"; done")
                           .arg(client.managementPort())});
         QVERIFY(program.waitForStarted());
         MessageCapture capture;
@@ -286,7 +286,7 @@ private slots:
 
         QTRY_COMPARE(intruder.state(), QAbstractSocket::UnconnectedState);
         QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 10000);
-        QCOMPARE(program.readAllStandardOutput(), QByteArray("state on\nlog on\nusername 'Auth' \"alice\"\n"));
+        QCOMPARE(program.readAllStandardOutput(), QByteArray("state on\nlog on\nusername 'Auth' \"alice\"\npassword 'Auth' \"pa\\\\\\\"ss\"\n"));
         QCOMPARE(stolen, QByteArray());
         QCOMPARE(capture.messages(QtWarningMsg).filter(QStringLiteral("TcpServer: Dropped a connection")).size(), 1);
     }
@@ -305,10 +305,13 @@ private slots:
 
         openvpn.say(">INFO:OpenVPN Management Interface Version 5 -- type 'help' for more info\r\n"
                     ">PASSWORD:Need 'Auth' username/password\r\n");
-        QTRY_COMPARE(openvpn.received, QByteArray("state on\nlog on\nusername 'Auth' \"alice\"\n"));
-        openvpn.say("SUCCESS: 'Auth' username entered, but not yet verified\r\n");
-        // Two backslashes, a backslash and a quote for the backslash and quote of the password.
-        QTRY_VERIFY(openvpn.received.endsWith("password 'Auth' \"pa\\\\\\\"ss\"\n"));
+        // User name and password go together, without waiting for OpenVPN to confirm the name. Two
+        // backslashes, a backslash and a quote for the backslash and quote of the password.
+        QTRY_COMPARE(openvpn.received, QByteArray("state on\nlog on\nusername 'Auth' \"alice\"\npassword 'Auth' \"pa\\\\\\\"ss\"\n"));
+        // OpenVPN's confirmations change nothing.
+        openvpn.say("SUCCESS: 'Auth' username entered, but not yet verified\r\nSUCCESS: 'Auth' password entered, but not yet verified\r\n");
+        QTest::qWait(50);
+        QVERIFY(openvpn.received.endsWith("password 'Auth' \"pa\\\\\\\"ss\"\n"));
 
         // A line split across two writes is taken once it is whole.
         openvpn.say(">LOG:1,,PUSH: Received control message: 'PUSH_REPLY,route-gateway 10.8.0.1,dhcp-option DNS 172.16.0.1,dhcp-opt");
