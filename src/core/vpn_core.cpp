@@ -27,14 +27,18 @@ VpnCore::VpnCore(QObject* parent)
     qRegisterMetaType<DnsSettings>();
     currentIpInfoText = tr("Updating...");
     autoReconnectionOnError = settings->autoReconnectionOnError();
-    clock = [] { return QDateTime::currentDateTime(); };
+    // UTC: a local time would be looked up (and the time zone file read) on every tick.
+    clock = [] { return QDateTime::currentDateTimeUtc(); };
     clientFactory = [](NetworkProtocol::Value protocol, QObject* owner) -> VpnClient* {
         if (protocol == NetworkProtocol::WireGuard)
             return new WireGuardClient(owner);
         return new OpenVpnClient(owner);
     };
 
-    onlineActivityTimer.setInterval(100);
+    // Armed for the next whole second online: the text changes once a second, so the client
+    // wakes once a second for it, not ten times.
+    onlineActivityTimer.setSingleShot(true);
+    onlineActivityTimer.setTimerType(Qt::PreciseTimer);
     connect(&onlineActivityTimer, &QTimer::timeout, this, &VpnCore::onOnlineActivityTimerEvent);
     reconnectTimer.setSingleShot(true);
     connect(&reconnectTimer, &QTimer::timeout, this, &VpnCore::connectToVpn);
@@ -462,7 +466,6 @@ void VpnCore::handleUp()
     emit vpnConnectedChanged(true);
 
     connectedSince = clock();
-    onlineActivityTimer.start();
     updateOnlineTime();
 
     if (settings->killswitchEnabled() && vpnClient && vpnClient->killSwitchSupported()) {
@@ -486,8 +489,8 @@ void VpnCore::handleUp()
 void VpnCore::handleDown(const QString& reason, bool critical)
 {
     connectedSince = clock();
-    onlineActivityTimer.stop();
     updateOnlineTime();
+    onlineActivityTimer.stop();
 
     if (critical && reason == QLatin1String("CantFindPorts")) {
         onVpnConnectionStateChanged(ConnectionState::Disconnected, QStringLiteral("FastDown"), true, QString());
@@ -588,7 +591,15 @@ QString VpnCore::onlineTimeText(const QDateTime& since, const QDateTime& now)
 
 void VpnCore::updateOnlineTime()
 {
-    vpnOnlineTime = onlineTimeText(connectedSince, clock());
+    const QDateTime now = clock();
+    const QString text = onlineTimeText(connectedSince, now);
+    if (vpnConnected) {
+        const qint64 online = qMax<qint64>(0, connectedSince.msecsTo(now));
+        onlineActivityTimer.start(int(1000 - online % 1000) + 1);
+    }
+    if (text == vpnOnlineTime)
+        return;
+    vpnOnlineTime = text;
     emit vpnOnlineTimeChanged(vpnOnlineTime);
 }
 

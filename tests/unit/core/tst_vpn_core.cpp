@@ -295,6 +295,22 @@ private slots:
         QCOMPARE(core->onlineTime(), QStringLiteral("00:00:00"));
     }
 
+    // Connected, the time online is told once a second, when its text changes, and the client
+    // wakes no more often for it; after the end nothing ticks.
+    void onlineTimeTicksOncePerSecond()
+    {
+        QVERIFY(connectAndComeUp());
+        QSignalSpy changed(core.get(), &VpnCore::vpnOnlineTimeChanged);
+        QTest::qWait(2300);
+        QVERIFY2(changed.count() >= 2 && changed.count() <= 3, qPrintable(QString::number(changed.count())));
+        QCOMPARE(changed.last().first().toString(), QStringLiteral("00:00:02"));
+        core->disconnectFromVpn();
+        const int afterEnd = changed.count();
+        QTest::qWait(1200);
+        QVERIFY(changed.count() - afterEnd <= 1);
+        QCOMPARE(core->onlineTime(), QStringLiteral("00:00:00"));
+    }
+
     // What a killed client left in its private folder (a tunnel configuration with the key, a bug
     // report's archive and settings) goes at the next start.
     void leftoversAreRemovedAtStart()
