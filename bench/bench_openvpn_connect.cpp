@@ -31,12 +31,23 @@ VpnConnectionSettings settings()
     return value;
 }
 
+// Checks every millisecond from an event loop that sleeps in between (processEvents() in a loop
+// would spin a core and slow down the programs being timed).
 bool waitUntil(const std::function<bool()>& done, int milliseconds)
 {
+    if (done())
+        return true;
     QElapsedTimer timer;
     timer.start();
-    while (!done() && timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    QEventLoop loop;
+    QTimer poll;
+    poll.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done() || timer.elapsed() >= milliseconds)
+            loop.quit();
+    });
+    poll.start(1);
+    loop.exec();
     return done();
 }
 
@@ -96,6 +107,18 @@ double median(QList<double> values)
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
+// Each round's ratio, so that drift between rounds stays out of it: "min / median / max".
+QString ratios(const QList<double>& client, const QList<double>& bare)
+{
+    QList<double> each;
+    for (int i = 0; i < client.size() && i < bare.size(); ++i)
+        each.append(bare.at(i) > 0 ? client.at(i) / bare.at(i) : 0.0);
+    std::sort(each.begin(), each.end());
+    if (each.isEmpty())
+        return QString();
+    return QStringLiteral("%1 / %2 / %3").arg(each.first(), 0, 'f', 2).arg(median(each), 0, 'f', 2).arg(each.last(), 0, 'f', 2);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -133,7 +156,8 @@ int main(int argc, char** argv)
     const double clientMedian = median(client);
     const double bareMedian = median(bare);
     std::printf("rounds: %d (OpenVPN over UDP, testbed server)\nbaseline (bare openvpn to \"Initialization Sequence Completed\"): median %.0f ms\n"
-                "OpenVpnClient (connectToServer() to Connected, through the service): median %.0f ms\nratio client/baseline: %.2f\n",
-                rounds, bareMedian, clientMedian, bareMedian > 0 ? clientMedian / bareMedian : 0.0);
+                "OpenVpnClient (connectToServer() to Connected, through the service): median %.0f ms\nratio client/baseline: %.2f\n"
+                "ratio per round (min / median / max): %s\n",
+                rounds, bareMedian, clientMedian, bareMedian > 0 ? clientMedian / bareMedian : 0.0, qPrintable(ratios(client, bare)));
     return client.contains(-1) || bare.contains(-1) ? 1 : 0;
 }
