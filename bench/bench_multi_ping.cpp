@@ -1,6 +1,9 @@
-// MultiPing over 1000 loopback addresses against fping on the same list, 5 rounds each.
-// Needs root (raw ICMP socket) and fping; the ratio of the medians is what to look at.
+// MultiPing over 1,000, 10,000 and 20,000 loopback addresses against fping on the same list, 5
+// rounds each, interleaved. Needs root (raw ICMP socket) and fping; each round's ratio is printed
+// as min / median / max, with the replies lost (timed out) in a round of the echo requests alone
+// (MultiPing counts a 0 ms answer as a failure, and on loopback most answers take 0 ms).
 #include "locations/multi_ping.h"
+#include "platform/icmp_socket.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,17 +13,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <arpa/inet.h>
 #include <unistd.h>
 
 namespace {
 
 const int rounds = 5;
 
-QStringList loopbackAddresses()
+QStringList loopbackAddresses(int count)
 {
     QStringList list;
-    for (int x = 0; x <= 3; ++x)
-        for (int y = 1; y <= 250; ++y)
+    for (int x = 0; list.size() < count; ++x)
+        for (int y = 1; y <= 250 && list.size() < count; ++y)
             list << QStringLiteral("127.0.%1.%2").arg(x).arg(y);
     return list;
 }
@@ -44,6 +48,23 @@ double multiPingRound(const QStringList& addresses, int* reported)
     multiPing.sendRequest(addresses);
     loop.exec();
     return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The same burst through the echo requests alone: how many of them timed out.
+int timedOut(const QStringList& addresses)
+{
+    int pending = addresses.size();
+    int lost = 0;
+    QEventLoop loop;
+    for (const QString& address : addresses) {
+        IcmpEcho::instance()->send(inet_addr(address.toLatin1().constData()), 1000, [&](int, int status) {
+            lost += status == IcmpEcho::TimedOut ? 1 : 0;
+            if (--pending == 0)
+                loop.quit();
+        });
+    }
+    loop.exec();
+    return lost;
 }
 
 double fpingRound(const QString& fping, const QStringList& addresses, int* exitCode)
@@ -73,20 +94,30 @@ int main(int argc, char** argv)
         std::printf("bench_multi_ping: skipped, fping is not installed (scripts/setup installs it)\n");
         return 0;
     }
-    const QStringList addresses = loopbackAddresses();
-    std::vector<double> ours;
-    std::vector<double> theirs;
-    int reported = 0;
-    int exitCode = 0;
-    for (int i = 0; i < rounds; ++i) {
-        ours.push_back(multiPingRound(addresses, &reported));
-        theirs.push_back(fpingRound(fping, addresses, &exitCode));
+    bool complete = true;
+    for (const int count : {1000, 10000, 20000}) {
+        const QStringList addresses = loopbackAddresses(count);
+        std::vector<double> ours;
+        std::vector<double> theirs;
+        std::vector<double> ratios;
+        int reported = 0;
+        int exitCode = 0;
+        for (int i = 0; i < rounds; ++i) {
+            ours.push_back(multiPingRound(addresses, &reported));
+            theirs.push_back(fpingRound(fping, addresses, &exitCode));
+            ratios.push_back(ours.back() / theirs.back());
+            complete = complete && reported == addresses.size();
+        }
+        // Right after fping, whose answers the raw socket also receives.
+        fpingRound(fping, addresses, &exitCode);
+        const int mostLost = timedOut(addresses);
+        std::sort(ratios.begin(), ratios.end());
+        std::printf("addresses: %d, rounds: %d: MultiPing median %.1f ms (%d results; %d timed out right after an fping run), "
+                    "fping -c1 -q -i 0 median %.1f ms (exit %d)\n"
+                    "ratio multi_ping_%d: %.2f (min / median / max per round: %.2f / %.2f / %.2f)\n",
+                    count, rounds, median(ours), reported, mostLost, median(theirs), exitCode, count, median(ours) / median(theirs),
+                    ratios.front(), median(ratios), ratios.back());
+        std::fflush(stdout);
     }
-    const double a = median(ours);
-    const double b = median(theirs);
-    std::printf("addresses: %d (127.0.0-3.1-250), rounds: %d\n"
-                "MultiPing median: %.1f ms (%d results)\nfping -c1 -q -i 0 median: %.1f ms (exit %d)\n"
-                "ratio MultiPing/fping: %.2f\n",
-                int(addresses.size()), rounds, a, reported, b, exitCode, a / b);
-    return reported == addresses.size() ? 0 : 1;
+    return complete ? 0 : 1;
 }

@@ -26,6 +26,7 @@ const int timeExceeded = 11;
 const int receiveBuffer = 4 * 1024 * 1024;
 // Bounds one notifier activation so a flood cannot starve the event loop.
 const int readsPerActivation = 4096;
+const int sendsBetweenReads = 16;
 // Linux raw ICMP type filter (linux/icmp.h clashes with the libc headers).
 const int icmpFilterOption = 1;
 
@@ -109,6 +110,12 @@ void IcmpEcho::send(quint32 address, int timeoutMs, Callback done)
     if (requests.size() > 0xFFFF) {
         failLater(std::move(done), GeneralFailure);
         return;
+    }
+    if (++sentSinceRead >= sendsBetweenReads) {
+        sentSinceRead = 0;
+        readingInSend = true;
+        readReplies();
+        readingInSend = false;
     }
     while (requests.count(nextSequence))
         ++nextSequence;
@@ -200,11 +207,25 @@ void IcmpEcho::finish(std::map<quint16, Request>::iterator request, int rttMs, i
 {
     const bool earliest = request->second.deadline == deadlines.begin();
     deadlines.erase(request->second.deadline);
-    const Callback done = std::move(request->second.done);
+    Callback done = std::move(request->second.done);
     requests.erase(request);
     if (earliest)
         armTimer();
+    if (readingInSend) {
+        if (deferred.empty())
+            QTimer::singleShot(0, this, &IcmpEcho::reportDeferred);
+        deferred.emplace_back(std::move(done), std::make_pair(rttMs, status));
+        return;
+    }
     done(rttMs, status);
+}
+
+void IcmpEcho::reportDeferred()
+{
+    const auto finished = std::move(deferred);
+    deferred.clear();
+    for (const auto& item : finished)
+        item.first(item.second.first, item.second.second);
 }
 
 void IcmpEcho::expire()

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 class QSocketNotifier;
 class QTimer;
@@ -65,5 +67,12 @@ private:
     QElapsedTimer clock;
     std::map<quint16, Request> requests;
     std::multimap<qint64, quint16> deadlines;
+    // A burst of thousands of requests is read between sends, as fping does, so that the
+    // socket's buffer (which also gets every other echo reply of the machine) never overflows;
+    // what finishes then is reported from the event loop, never from inside send().
+    int sentSinceRead = 0;
+    bool readingInSend = false;
+    std::vector<std::pair<Callback, std::pair<int, int>>> deferred;
+    void reportDeferred();
 #endif
 };
