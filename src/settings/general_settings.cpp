@@ -8,6 +8,7 @@
 #include "base/network_protocol.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -369,14 +370,24 @@ void GeneralSettings::setFavorite(const QString& name, bool set)
 Servers GeneralSettings::recentServers(const Servers& servers) const
 {
     const QStringList names = store.value(QStringLiteral("%1/%2").arg(QLatin1String(settingsGroup), QLatin1String(recentServersKey))).toStringList();
+    // Each server's stored name (nameByIp of its address) once, in one pass: looking it up per
+    // server and per name made this cubic in the size of the feed.
+    QHash<QString, const Server*> firstByAddress;
+    QHash<QString, const Server*> firstByName;
+    for (const Server& server : servers) {
+        if (!firstByAddress.contains(server.ip))
+            firstByAddress.insert(server.ip, &server);
+    }
+    for (const Server& server : servers) {
+        const Server* first = firstByAddress.value(server.ip);
+        const QString name = !isIpv4Address(server.ip) ? server.ip : first->isValid() ? first->name : server.ip;
+        if (!firstByName.contains(name))
+            firstByName.insert(name, &server);
+    }
     Servers recent;
     for (const QString& name : qAsConst(names)) {
-        for (const Server& server : servers) {
-            if (nameByIp(servers, server.ip) == name) {
-                recent.append(server);
-                break;
-            }
-        }
+        if (const Server* server = firstByName.value(name))
+            recent.append(*server);
     }
     return recent;
 }
