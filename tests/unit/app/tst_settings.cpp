@@ -368,6 +368,16 @@ private slots:
         QCOMPARE(recent.size(), 2);
         QCOMPARE(recent.at(0).name, QStringLiteral("s3"));
         QCOMPARE(recent.at(1).name, QStringLiteral("s5"));
+
+        // A server is stored under the name of the first server with its address, and a host
+        // name under itself.
+        const Servers shared{server(QStringLiteral("first"), QStringLiteral("192.0.2.9")), server(QStringLiteral("second"), QStringLiteral("192.0.2.9")),
+                             server(QStringLiteral("c"), QStringLiteral("nl.example"))};
+        store(QStringLiteral("Settings/recentServers"), QStringList{QStringLiteral("second"), QStringLiteral("nl.example"), QStringLiteral("first")});
+        const Servers found = settings.recentServers(shared);
+        QCOMPARE(found.size(), 2);
+        QCOMPARE(found.at(0).name, QStringLiteral("c"));
+        QCOMPARE(found.at(1).name, QStringLiteral("first"));
     }
 
     void clearCredentialsForgetsTheUser()
