@@ -111,6 +111,10 @@ void IcmpEcho::send(quint32 address, int timeoutMs, Callback done)
         failLater(std::move(done), GeneralFailure);
         return;
     }
+    // Nothing outstanding: whatever waits in the socket is other programs' answers (it gets every
+    // echo reply of the machine) and would leave ours no room.
+    if (requests.empty())
+        discardWaiting();
     if (++sentSinceRead >= sendsBetweenReads) {
         sentSinceRead = 0;
         readingInSend = true;
@@ -145,6 +149,16 @@ void IcmpEcho::send(quint32 address, int timeoutMs, Callback done)
     request.deadline = deadlines.emplace(clock.elapsed() + qMax(0, timeoutMs), sequence);
     if (request.deadline == deadlines.begin())
         armTimer();
+}
+
+void IcmpEcho::discardWaiting()
+{
+    unsigned char buffer[1500];
+    for (int i = 0; i < readsPerActivation * 16; ++i) {
+        const ssize_t size = ::recv(fd, buffer, sizeof buffer, 0);
+        if (size < 0 && errno != EINTR)
+            return;
+    }
 }
 
 void IcmpEcho::readReplies()

@@ -53,6 +53,7 @@ private:
 
     bool open();
     void readReplies();
+    void discardWaiting();
     void handlePacket(const unsigned char* data, int size, quint32 source);
     void finish(std::map<quint16, Request>::iterator request, int rttMs, int status);
     void expire();

@@ -2,7 +2,9 @@
 #include "locations/ping_win.h"
 #include "platform/icmp_socket.h"
 
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <arpa/inet.h>
@@ -84,11 +86,37 @@ private slots:
         QCOMPARE(finished.count(), 0);
     }
 
-    // MultiPing cannot tell a 0 ms answer from a timeout, so the socket itself is checked here.
+    // MultiPing cannot tell a 0 ms answer from a timeout, so the socket itself is checked here. The
+    // socket also gets every other program's echo replies: a burst right after another pinger ran
+    // (while this thread did not read) still loses nothing.
+    void echoRepliesAreMatched_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("otherPingerFirst");
+        QTest::newRow("1,000 addresses") << 1000 << false;
+        QTest::newRow("10,000 addresses right after another pinger") << 10000 << true;
+    }
+
     void echoRepliesAreMatched()
     {
+        QFETCH(int, count);
+        QFETCH(bool, otherPingerFirst);
         requireRawSocket();
-        const QStringList addresses = loopbackAddresses(1000) << QStringLiteral("not-an-address");
+        const QStringList addresses = loopbackAddresses(count) << QStringLiteral("not-an-address");
+        if (otherPingerFirst) {
+            const QString fping = QStandardPaths::findExecutable(QStringLiteral("fping"));
+            if (fping.isEmpty())
+                QSKIP("fping is not installed (scripts/setup installs it)");
+            int opened = 0;
+            IcmpEcho::instance()->send(inet_addr("127.0.0.1"), 1000, [&](int, int) { ++opened; });
+            QTRY_COMPARE(opened, 1);
+            QProcess other;
+            other.setStandardOutputFile(QProcess::nullDevice());
+            other.setStandardErrorFile(QProcess::nullDevice());
+            // Its answers fill this process's socket while nothing here reads.
+            other.start(fping, QStringList{QStringLiteral("-c2"), QStringLiteral("-q"), QStringLiteral("-i"), QStringLiteral("0")} + addresses.mid(0, count));
+            QVERIFY(other.waitForFinished(60000));
+        }
         QMap<QString, QList<int>> statuses;
         int reported = 0;
         for (const QString& address : addresses) {
@@ -105,7 +133,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(reported, addresses.size(), 30000);
         QCOMPARE(statuses.value(QStringLiteral("not-an-address")), QList<int>{IcmpEcho::GeneralFailure});
         statuses.remove(QStringLiteral("not-an-address"));
-        QCOMPARE(statuses.size(), 1000);
+        QCOMPARE(statuses.size(), count);
         for (auto it = statuses.cbegin(); it != statuses.cend(); ++it)
             QVERIFY2(it.value() == QList<int>{IcmpEcho::Success}, qPrintable(it.key()));
     }
