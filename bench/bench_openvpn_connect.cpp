@@ -18,7 +18,7 @@
 
 namespace {
 
-const int rounds = 5;
+const int rounds = 15;
 
 VpnConnectionSettings settings()
 {

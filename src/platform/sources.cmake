@@ -6,6 +6,7 @@ set(sources
   ${CMAKE_CURRENT_LIST_DIR}/private_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/registry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/socket_owner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tcp_acknowledgement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/windows_version.cpp
 )
 set(libraries Qt5::Core Qt5::Gui Qt5::Network)

@@ -122,7 +122,6 @@ void OpenVpnClient::startOpenVpn()
         return;
     if (!prepareConfigFile())
         return;
-    runNetworkTool();
     stopRequested = false;
     assignedIp.clear();
 
@@ -144,6 +143,9 @@ void OpenVpnClient::startOpenVpn()
 
     setState(ConnectionState::Connecting, QString(), false);
     vpnProcess.start(arguments);
+    // After the tunnel program: nothing waits for the tool, and the service starts programs in
+    // the order asked.
+    runNetworkTool();
 }
 
 void OpenVpnClient::onStunnelStarted(bool success)

@@ -1,6 +1,7 @@
 #include "tcp_server.h"
 
 #include "platform/socket_owner.h"
+#include "platform/tcp_acknowledgement.h"
 
 #include <QDebug>
 #include <QHostAddress>
@@ -147,6 +148,9 @@ void TcpServer::adopt(QTcpSocket* peer)
     connect(socket, &QTcpSocket::connected, this, &TcpServer::onSocketConnected);
     connect(socket, &QTcpSocket::readyRead, this, &TcpServer::onReadyRead);
     connect(socket, &QTcpSocket::errorOccurred, this, &TcpServer::onSocketError);
+    // Commands are single short lines: none waits for the previous one's acknowledgement.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    TcpAcknowledgement::acknowledgeAtOnce(socket->socketDescriptor());
     // What it said while it waited was read into the socket with no one listening.
     if (socket->bytesAvailable() > 0)
         QMetaObject::invokeMethod(this, &TcpServer::onReadyRead, Qt::QueuedConnection);
@@ -154,6 +158,9 @@ void TcpServer::adopt(QTcpSocket* peer)
 
 void TcpServer::onReadyRead()
 {
+    // The tunnel program answers in several small writes; each waits for our acknowledgement.
+    if (socket)
+        TcpAcknowledgement::acknowledgeAtOnce(socket->socketDescriptor());
     dropLongLine();
     // Part of a line already past the limit: it goes now, its rest as it arrives.
     if (!droppingLine && socket && !socket->canReadLine() && socket->bytesAvailable() > maxLineBytes)

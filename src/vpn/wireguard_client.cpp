@@ -227,8 +227,8 @@ void WireGuardClient::addTunnel()
         setState(ConnectionState::Error, lastError, false);
         return;
     }
-    runNetworkTool();
     vpnProcess.start({executablePath(), QStringLiteral("--add"), configPath, QStringLiteral("--port"), QString::number(listeningPort)});
+    runNetworkTool();
 }
 
 void WireGuardClient::onRemovalFinished()

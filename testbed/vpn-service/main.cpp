@@ -13,20 +13,9 @@
 #include "termination_signals.h"
 
 #include <csignal>
-#include <cstdio>
-#include <cstring>
-#include <unistd.h>
 
 int main(int argc, char** argv)
 {
-    // The trampoline launch() goes through: an ignored SIGPIPE survives exec.
-    if (argc >= 3 && std::strcmp(argv[1], VpnService::execOption) == 0) {
-        std::signal(SIGPIPE, SIG_IGN);
-        ::execv(argv[2], argv + 2);
-        std::fprintf(stderr, "vpn-service: cannot run %s: %s\n", argv[2], std::strerror(errno));
-        return 127;
-    }
-
     QCoreApplication app(argc, argv);
     // A client or a relayed program going away must not take the service with it.
     std::signal(SIGPIPE, SIG_IGN);

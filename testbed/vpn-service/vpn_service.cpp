@@ -10,13 +10,21 @@
 #include <QWebSocketCorsAuthenticator>
 #include <QWebSocketServer>
 
-const char VpnService::execOption[] = "--exec-program";
+#include <csignal>
 
 namespace {
 
 const int malformedCommand = 2;
 const int accessDenied = 5;
 const int failedToStart = 1;
+
+// Programs start with SIGPIPE ignored (QProcess resets it in the child): a program writing
+// output after the service is gone gets an error instead of dying.
+class SigpipeIgnoringProcess : public QProcess
+{
+protected:
+    void setupChildProcess() override { ::signal(SIGPIPE, SIG_IGN); }
+};
 
 // The name events carry: the file name, without a Windows ".exe".
 QString programName(const QString& path)
@@ -203,11 +211,9 @@ bool VpnService::isSkipped(const QString& name, const QStringList& arguments) co
 void VpnService::launch(const QString& path, const QStringList& arguments, const QString& name)
 {
     // No parent: the service's end must not delete it, since that would kill the program.
-    auto* process = new QProcess;
-    // Through ourselves, so that the program starts with SIGPIPE ignored (QProcess resets it):
-    // a program writing output after the service is gone gets an error instead of dying.
-    process->setProgram(QCoreApplication::applicationFilePath());
-    process->setArguments(QStringList{QLatin1String(execOption), path} + arguments);
+    auto* process = new SigpipeIgnoringProcess;
+    process->setProgram(path);
+    process->setArguments(arguments);
     process->setWorkingDirectory(applicationFolder);
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setStandardInputFile(QProcess::nullDevice());

@@ -17,7 +17,6 @@ class VpnService : public QObject
 
 public:
     // The argument vpn-service is started with to run a program with SIGPIPE ignored.
-    static const char execOption[];
 
     explicit VpnService(const QString& applicationFolder, QObject* parent = nullptr);
     // Running programs are left alone: they outlive the service.
