@@ -1,6 +1,7 @@
 #include "dns_manager.h"
 
 #include "base/utils.h"
+#include "platform/adapter_guids.h"
 #include "platform/dns_flush.h"
 #include "platform/registry.h"
 
@@ -27,11 +28,15 @@ DnsManager::~DnsManager()
 
 QSet<QString> DnsManager::adapterGuids()
 {
+    // The system's own list where there is one: wmic is slow, waited for on the GUI thread before
+    // every connection, and missing from newer Windows versions.
+    QSet<QString> guids;
+    if (AdapterGuids::read(&guids))
+        return guids;
     const QStringList lines = ChildProcess::execute(QStringLiteral("wmic"),
                                                     {QStringLiteral("nic"), QStringLiteral("where"), QStringLiteral("GUID is not null"),
                                                      QStringLiteral("get"), QStringLiteral("GUID")},
                                                     true);
-    QSet<QString> guids;
     for (const QString& line : lines) {
         const QString simplified = line.simplified();
         if (simplified.startsWith(QLatin1Char('{')))

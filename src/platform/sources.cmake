@@ -1,4 +1,5 @@
 set(sources
+  ${CMAKE_CURRENT_LIST_DIR}/adapter_guids.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display_metrics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dns_flush.cpp
   ${CMAKE_CURRENT_LIST_DIR}/icmp_echo.cpp
