@@ -1,5 +1,7 @@
-// Lines per second of the logger against writing the same formatted lines straight to a file.
-// Both run in the same process, one after the other, so the ratio is what to look at.
+// Lines per second of the logger against writing the same formatted lines straight to a file,
+// in interleaved rounds of one process.
+#include "bench_rounds.h"
+
 #include "base/logger.h"
 
 #include <QCoreApplication>
@@ -14,7 +16,8 @@
 
 namespace {
 
-const int lineCount = 200000;
+const int lineCount = 40000;
+const int rounds = 5;
 
 QString messageFor(int i)
 {
@@ -40,13 +43,9 @@ double baselineLinesPerSecond(const QString& path)
     return lineCount * 1000.0 / qMax<qint64>(1, timer.elapsed());
 }
 
-double loggerLinesPerSecond(const QString& base)
+// The lines go through the message handler of the logger that main() set up.
+double loggerLinesPerSecond()
 {
-    LogTarget target = LogTarget::client();
-    target.baseFolder = [base] { return base; };
-    Logger logger(target);
-    if (!logger.initialize())
-        return 0;
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < lineCount; ++i)
@@ -60,9 +59,19 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    const double baseline = baselineLinesPerSecond(dir.filePath(QStringLiteral("baseline.log")));
-    const double logger = loggerLinesPerSecond(dir.path());
-    std::printf("lines: %d\nbaseline (QFile + QTextStream): %.0f lines/s\nLogger: %.0f lines/s\nratio Logger/baseline: %.2f\n",
-                lineCount, baseline, logger, baseline > 0 ? logger / baseline : 0.0);
+    LogTarget target = LogTarget::client();
+    target.baseFolder = [&dir] { return dir.path(); };
+    Logger logger(target);
+    if (!logger.initialize())
+        return 1;
+    QVector<double> baseline;
+    QVector<double> measured;
+    for (int i = 0; i < rounds; ++i) {
+        baseline.append(baselineLinesPerSecond(dir.filePath(QStringLiteral("baseline.log"))));
+        measured.append(loggerLinesPerSecond());
+    }
+    std::printf("lines: %d per round, %d rounds\nbaseline (QFile + QTextStream): median %.0f lines/s\nLogger: median %.0f lines/s\n", lineCount,
+                rounds, Bench::median(baseline), Bench::median(measured));
+    Bench::printRatio(QStringLiteral("logger"), measured, baseline);
     return 0;
 }

@@ -2,6 +2,8 @@
 // rounds each, interleaved. Needs root (raw ICMP socket) and fping; each round's ratio is printed
 // as min / median / max, with the replies lost (timed out) in a round of the echo requests alone
 // (MultiPing counts a 0 ms answer as a failure, and on loopback most answers take 0 ms).
+#include "bench_rounds.h"
+
 #include "locations/multi_ping.h"
 #include "platform/icmp_socket.h"
 
@@ -27,12 +29,6 @@ QStringList loopbackAddresses(int count)
         for (int y = 1; y <= 250 && list.size() < count; ++y)
             list << QStringLiteral("127.0.%1.%2").arg(x).arg(y);
     return list;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 double multiPingRound(const QStringList& addresses, int* reported)
@@ -97,27 +93,22 @@ int main(int argc, char** argv)
     bool complete = true;
     for (const int count : {1000, 10000, 20000}) {
         const QStringList addresses = loopbackAddresses(count);
-        std::vector<double> ours;
-        std::vector<double> theirs;
-        std::vector<double> ratios;
+        QVector<double> ours;
+        QVector<double> theirs;
         int reported = 0;
         int exitCode = 0;
         for (int i = 0; i < rounds; ++i) {
-            ours.push_back(multiPingRound(addresses, &reported));
-            theirs.push_back(fpingRound(fping, addresses, &exitCode));
-            ratios.push_back(ours.back() / theirs.back());
+            ours.append(multiPingRound(addresses, &reported));
+            theirs.append(fpingRound(fping, addresses, &exitCode));
             complete = complete && reported == addresses.size();
         }
         // Right after fping, whose answers the raw socket also receives.
         fpingRound(fping, addresses, &exitCode);
         const int mostLost = timedOut(addresses);
-        std::sort(ratios.begin(), ratios.end());
         std::printf("addresses: %d, rounds: %d: MultiPing median %.1f ms (%d results; %d timed out right after an fping run), "
-                    "fping -c1 -q -i 0 median %.1f ms (exit %d)\n"
-                    "ratio multi_ping_%d: %.2f (min / median / max per round: %.2f / %.2f / %.2f)\n",
-                    count, rounds, median(ours), reported, mostLost, median(theirs), exitCode, count, median(ours) / median(theirs),
-                    ratios.front(), median(ratios), ratios.back());
-        std::fflush(stdout);
+                    "fping -c1 -q -i 0 median %.1f ms (exit %d)\n",
+                    count, rounds, Bench::median(ours), reported, mostLost, Bench::median(theirs), exitCode);
+        Bench::printRatio(QStringLiteral("multi_ping_%1").arg(count), ours, theirs);
     }
     return complete ? 0 : 1;
 }

@@ -1,5 +1,7 @@
-// Parsing a feed of 10,000 servers in 60 countries against a bare scan of the same document
-// that only counts the server elements. Both run in one process; the ratio is what to look at.
+// Parsing a feed of 10,000 and of 100,000 servers in 60 countries against a bare scan of the same
+// document that only counts the server elements, in interleaved rounds of one process.
+#include "bench_rounds.h"
+
 #include "api/server_feed.h"
 
 #include <QCoreApplication>
@@ -10,10 +12,9 @@
 
 namespace {
 
-const int serverCount = 10000;
-const int rounds = 20;
+const int rounds = 7;
 
-QString generatedFeed()
+QString generatedFeed(int serverCount)
 {
     const QStringList codes = QStringLiteral("at au be bg br ca ch cl cz de dk ee es fi fr gb gr hk hr hu ie il in is it jp kr "
                                              "lt lu lv md mx my nl no nz pl pt ro rs se sg si sk th tr tw ua us vn za ar co eg ge "
@@ -47,13 +48,12 @@ int countServerTags(const QString& text)
 }
 
 template<typename Work>
-double millisecondsPerRound(Work work)
+double milliseconds(Work work)
 {
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < rounds; ++i)
-        work();
-    return double(timer.nsecsElapsed()) / 1e6 / rounds;
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 } // namespace
@@ -61,13 +61,22 @@ double millisecondsPerRound(Work work)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString text = generatedFeed();
-    int scanned = 0;
-    int parsed = 0;
-    const double scan = millisecondsPerRound([&] { scanned = countServerTags(text); });
-    const double parse = millisecondsPerRound([&] { parsed = parseServers(text).count(); });
-    std::printf("feed: %d servers, 60 countries, %lld KiB\nbaseline (scan, count server tags): %.1f ms (%d found)\n"
-                "parseServers: %.1f ms (%d servers)\nratio parseServers/baseline: %.2f\n",
-                serverCount, qint64(text.size() * 2 / 1024), scan, scanned, parse, parsed, parse / scan);
-    return parsed == serverCount ? 0 : 1;
+    bool complete = true;
+    for (const int serverCount : {10000, 100000}) {
+        const QString text = generatedFeed(serverCount);
+        int scanned = 0;
+        int parsed = 0;
+        QVector<double> scan;
+        QVector<double> parse;
+        for (int i = 0; i < rounds; ++i) {
+            scan.append(milliseconds([&] { scanned = countServerTags(text); }));
+            parse.append(milliseconds([&] { parsed = parseServers(text).count(); }));
+        }
+        std::printf("feed: %d servers, 60 countries, %lld KiB\nbaseline (scan, count server tags): median %.1f ms (%d found)\n"
+                    "parseServers: median %.1f ms (%d servers)\n",
+                    serverCount, qint64(text.size() * 2 / 1024), Bench::median(scan), scanned, Bench::median(parse), parsed);
+        Bench::printRatio(QStringLiteral("server_feed_%1").arg(serverCount), parse, scan);
+        complete = complete && parsed == serverCount;
+    }
+    return complete ? 0 : 1;
 }

@@ -56,38 +56,60 @@ private:
     QMultiHash<QString, int> byIp;
 };
 
-// The reason a server is left out, or empty when it is taken.
-QString rejection(const Server& server, const TakenServers& taken)
+// What a country code allows, looked up once per code: a large feed repeats a few dozen codes.
+struct CountryCheck
 {
-    // A name from the feed may be of any length; the log gets a bounded piece.
-    const QString name = server.name.left(64);
+    bool known = false;
+    bool hasFlag = false;
+};
+
+class CountryChecks
+{
+public:
+    CountryCheck operator()(const QString& code)
+    {
+        auto found = checked.constFind(code);
+        if (found == checked.constEnd()) {
+            CountryCheck check;
+            check.known = !countryName(code).isEmpty();
+            check.hasFlag = check.known && Utils::hasFlagResource(code);
+            found = checked.insert(code, check);
+        }
+        return *found;
+    }
+
+private:
+    QHash<QString, CountryCheck> checked;
+};
+
+// The reason a server is left out, or empty when it is taken.
+QString rejection(const Server& server, const TakenServers& taken, CountryChecks& countries)
+{
+    const CountryCheck country = countries(server.countryCode);
+    QString reason;
     if (!server.isValid())
-        return QStringLiteral("Server '%1' is not valid, skipped").arg(name);
-    const bool knownCountry = !countryName(server.countryCode).isEmpty();
-    if (knownCountry && !Utils::hasFlagResource(server.countryCode))
-        return QStringLiteral("Server '%1' does not have resources, skipped").arg(name);
-    if (!knownCountry)
-        return QStringLiteral("Server '%1' does not have valid country code, skipped").arg(name);
-    if (taken.contains(server))
-        return QStringLiteral("Server '%1' has duplicates, skipped").arg(name);
-    return QString();
+        reason = QStringLiteral("Server '%1' is not valid, skipped");
+    else if (country.known && !country.hasFlag)
+        reason = QStringLiteral("Server '%1' does not have resources, skipped");
+    else if (!country.known)
+        reason = QStringLiteral("Server '%1' does not have valid country code, skipped");
+    else if (taken.contains(server))
+        reason = QStringLiteral("Server '%1' has duplicates, skipped");
+    // A name from the feed may be of any length; the log gets a bounded piece.
+    return reason.isEmpty() ? reason : reason.arg(server.name.left(64));
 }
 
 // A hostile feed may hold thousands of bad servers: the first ones are named, the rest counted.
 constexpr int namedRejections = 20;
 
-Servers groupedByCountry(const Servers& servers)
+// Ordered by country code regardless of case, then by city; sorted in place, not copied.
+Servers groupedByCountry(Servers servers)
 {
-    QMap<QString, Servers> groups; // ordered by lower-case code
-    for (const Server& server : servers)
-        groups[server.countryCode.toLower()].append(server);
-    Servers result;
-    result.reserve(servers.size());
-    for (Servers& group : groups) {
-        std::sort(group.begin(), group.end(), [](const Server& a, const Server& b) { return a.city < b.city; });
-        result.append(group);
-    }
-    return result;
+    std::stable_sort(servers.begin(), servers.end(), [](const Server& a, const Server& b) {
+        const int order = a.countryCode.compare(b.countryCode, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.city < b.city;
+    });
+    return servers;
 }
 
 } // namespace
@@ -98,6 +120,7 @@ Servers parseServers(const QString& text)
     if (text.trimmed().isEmpty())
         return Servers();
     TakenServers taken;
+    CountryChecks countryChecks;
     QStringList notAvailable;
     // Named in one warning for the whole feed; a hostile feed may hold thousands.
     QStringList badAddresses;
@@ -117,7 +140,7 @@ Servers parseServers(const QString& text)
                 badAddresses.append(server.name.left(64));
             continue;
         }
-        const QString reason = rejection(server, taken);
+        const QString reason = rejection(server, taken, countryChecks);
         if (!reason.isEmpty()) {
             if (++rejected <= namedRejections)
                 warn(reason);
@@ -144,7 +167,7 @@ Servers parseServers(const QString& text)
     }
     if (!notAvailable.isEmpty())
         warn(QStringLiteral("Not available: %1").arg(notAvailable.join(QStringLiteral(", "))));
-    return groupedByCountry(taken.servers);
+    return groupedByCountry(std::move(taken.servers));
 }
 
 QStringList countries(const Servers& servers)
