@@ -34,6 +34,8 @@ class Application : public QObject
     Q_OBJECT
 
 public:
+    // The style's controls ("ALabel", "AInputField", ...) as QML types of the current look.
+    static void registerStyleControls();
     explicit Application(QApplication& application, QObject* parent = nullptr);
     ~Application() override;
 
@@ -94,7 +96,6 @@ public:
 private:
     void logBanner() const;
     void registerQmlTypes();
-    void registerStyleControls();
     void publishContextProperties();
     void loadMainPage();
     bool checkAdaptersAndService();

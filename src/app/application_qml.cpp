@@ -48,7 +48,7 @@ void Application::registerStyleControls()
         const QString name = QString::fromLatin1(control);
         const QUrl url(QStringLiteral("qrc:/qml/%1/%2.qml").arg(folder, name));
         if (url.isRelative()) {
-            qWarning().noquote() << objectName() + QStringLiteral(": qmlRegisterType requires absolute URLs.");
+            qWarning().noquote() << QStringLiteral("Application: qmlRegisterType requires absolute URLs.");
             continue;
         }
         qmlRegisterType(url, control, 1, 0, control);

@@ -144,6 +144,7 @@ void ServerListModel::createServerList(const Servers& serverList, bool notify)
     const GeneralSettings* settings = GeneralSettings::instance();
     servers = serverList;
     markFavorites(servers, settings->favorites());
+    indexCountries();
     Servers rows = buildRows();
     if (listType != Recommended)
         markFavorites(rows, settings->favorites());
@@ -165,6 +166,16 @@ void ServerListModel::createServerList(const Servers& serverList, bool notify)
     if (listType == Full && !announced && !saved.isEmpty() && !isKnownCountry(saved))
         forceAnnounceSavedServer(saved);
     allItems = items;
+    // A new feed during a search shows what matches in it.
+    if (!searchPhrase.isEmpty())
+        showRows(topRowsWith(true, searchPhrase), true);
+}
+
+void ServerListModel::indexCountries()
+{
+    countryMembers.clear();
+    for (int i = 0; i < servers.size(); ++i)
+        countryMembers[servers.at(i).countryCode.toLower()].append(i);
 }
 
 void ServerListModel::setServerList(const Servers& serverList)
@@ -217,8 +228,8 @@ void ServerListModel::insertItems(int row, const Servers& rows)
     if (rows.isEmpty())
         return;
     beginInsertRows(QModelIndex(), row, row + rows.size() - 1);
-    for (int i = 0; i < rows.size(); ++i)
-        items.insert(row + i, rows.at(i));
+    // One pass: inserting one at a time moves the rest of the list for each row.
+    items = items.mid(0, row) + rows + items.mid(row);
     endInsertRows();
 }
 
@@ -269,6 +280,12 @@ void ServerListModel::onLanguageChanged()
 {
     if (listType != Recent)
         return;
+    for (Server& top : allItems) {
+        if (top.countryCode == favoritesHeaderId)
+            top.name = tr("Favorite Servers");
+        else if (top.countryCode == recentsHeaderId)
+            top.name = tr("Recent Servers");
+    }
     for (int row = 0; row < items.size(); ++row) {
         Server& item = items[row];
         if (item.countryCode == favoritesHeaderId)

@@ -67,6 +67,9 @@ public:
     Q_INVOKABLE bool expandableModel() const { return listType != Recommended; }
     Q_INVOKABLE void collapseAll();
     Q_INVOKABLE void expandAll();
+    // Only the rows that match the phrase, every country and header expanded; an empty phrase
+    // gives the collapsed list again. The list is replaced at once, not row by row.
+    Q_INVOKABLE void search(const QString& phrase);
     Q_INVOKABLE void expandCurrentItem(const QString& serverId, bool expand);
     // Marks or unmarks the server with this address; storing the favourite is the caller's part.
     Q_INVOKABLE void setFavorite(const QString& serverId, bool set = true);
@@ -92,6 +95,13 @@ protected slots:
 
 private:
     Servers buildRows() const;
+    void indexCountries();
+    // The country and header rows, each followed by its rows that match the phrase (all of them
+    // when it is empty) when expand is true.
+    Servers topRowsWith(bool expand, const QString& phrase) const;
+    // Replaces every row in one change, telling which rows opened or closed; headers count as
+    // open when expanded is true.
+    void showRows(const Servers& rows, bool expanded);
     void insertItems(int row, const Servers& rows);
     void removeItems(int row, int count);
     void refreshRows();
@@ -101,6 +111,8 @@ private:
     // The rows shown below a country or header row while it is expanded.
     int sectionSize(int row) const;
     Servers childrenOf(const Server& row) const;
+    // Appends the rows below row that match the phrase (all of them when it is empty).
+    void appendChildrenMatching(const Server& row, const QString& phrase, Servers* out) const;
     bool isHeader(const Server& row) const;
     bool isCountrySearch(const QString& text) const;
     const Server* countryRowFor(const QString& text) const;
@@ -116,6 +128,9 @@ private:
     Servers items;
     Servers servers;
     Servers allItems;
+    // Where each country's servers are in servers, by lower-case code.
+    QHash<QString, QVector<int>> countryMembers;
+    QString searchPhrase;
     bool replacing = false;
     bool recentsExpanded = false;
     bool favoritesExpanded = false;

@@ -1,10 +1,21 @@
 // Expanding countries and headers, favourites and recent servers, the delegates' row helpers.
 #include "server_list_model.h"
 
+#include "base/country_names.h"
 #include "base/dns_settings.h"
 #include "settings/general_settings.h"
 
 #include <QDebug>
+
+namespace {
+
+bool matchesPhrase(const Server& row, const QString& phrase)
+{
+    return displayName(row).contains(phrase, Qt::CaseInsensitive) || row.city.contains(phrase, Qt::CaseInsensitive)
+        || row.name.contains(phrase, Qt::CaseInsensitive);
+}
+
+} // namespace
 
 void ServerListModel::expandCurrentItem(const QString& serverId, bool expand)
 {
@@ -27,7 +38,8 @@ void ServerListModel::expandCurrentItem(const QString& serverId, bool expand)
     if (expand) {
         if (shown > 0)
             return;
-        const Servers children = childrenOf(parent);
+        Servers children;
+        appendChildrenMatching(parent, searchPhrase, &children);
         if (children.isEmpty()) {
             qInfo().noquote() << objectName()
                     + QStringLiteral(": Can't find servers for expandable operation, list is empty for server '%1'").arg(serverId);
@@ -52,16 +64,67 @@ void ServerListModel::expandAll()
 {
     if (listType == Recommended)
         return;
-    for (const Server& row : qAsConst(allItems))
-        expandCurrentItem(row.id, true);
+    showRows(topRowsWith(true, searchPhrase), true);
 }
 
 void ServerListModel::collapseAll()
 {
     if (listType == Recommended)
         return;
-    for (const Server& row : qAsConst(allItems))
-        expandCurrentItem(row.id, false);
+    showRows(topRowsWith(false, searchPhrase), false);
+}
+
+void ServerListModel::search(const QString& phrase)
+{
+    if (listType == Recommended)
+        return;
+    const QString simplified = phrase.simplified();
+    if (simplified == searchPhrase)
+        return;
+    searchPhrase = simplified;
+    showRows(topRowsWith(!searchPhrase.isEmpty(), searchPhrase), !searchPhrase.isEmpty());
+}
+
+Servers ServerListModel::topRowsWith(bool expand, const QString& phrase) const
+{
+    Servers rows;
+    for (const Server& top : qAsConst(allItems)) {
+        rows.append(top);
+        const int before = rows.size();
+        if (expand)
+            appendChildrenMatching(top, phrase, &rows);
+        if (!phrase.isEmpty() && !isHeader(top) && rows.size() == before && !matchesPhrase(top, phrase))
+            rows.removeLast();
+    }
+    return rows;
+}
+
+void ServerListModel::showRows(const Servers& rows, bool expanded)
+{
+    QHash<QString, bool> wasOpen;
+    for (int row = 0; row < items.size(); ++row) {
+        const Server& top = items.at(row);
+        if (top.isCountry)
+            wasOpen.insert(top.id, isHeader(top) ? (top.countryCode == favoritesHeaderId ? favoritesExpanded : recentsExpanded) : sectionSize(row) > 0);
+    }
+    beginResetModel();
+    items = rows;
+    endResetModel();
+    favoritesExpanded = false;
+    recentsExpanded = false;
+    for (int row = 0; row < items.size(); ++row) {
+        const Server& top = items.at(row);
+        if (!top.isCountry)
+            continue;
+        // An open header may have nothing to show yet; what arrives later goes under it.
+        const bool open = isHeader(top) ? expanded : sectionSize(row) > 0;
+        if (top.countryCode == favoritesHeaderId)
+            favoritesExpanded = open;
+        if (top.countryCode == recentsHeaderId)
+            recentsExpanded = open;
+        if (wasOpen.value(top.id) != open)
+            emit expandableStateChanged(top.id, open);
+    }
 }
 
 int ServerListModel::sectionSize(int row) const
@@ -88,11 +151,28 @@ Servers ServerListModel::childrenOf(const Server& row) const
         }
         return children;
     }
-    for (const Server& server : servers) {
-        if (server.countryCode.compare(row.countryCode, Qt::CaseInsensitive) == 0)
-            children.append(server);
-    }
+    for (int member : countryMembers.value(row.countryCode.toLower()))
+        children.append(servers.at(member));
     return children;
+}
+
+void ServerListModel::appendChildrenMatching(const Server& row, const QString& phrase, Servers* out) const
+{
+    if (phrase.isEmpty() || isHeader(row) || !row.isCountry) {
+        const Servers children = childrenOf(row);
+        for (const Server& child : children) {
+            if (phrase.isEmpty() || matchesPhrase(child, phrase))
+                out->append(child);
+        }
+        return;
+    }
+    // The country's name is the same for each of its servers: asked once.
+    const bool countryMatches = countryName(row.countryCode).contains(phrase, Qt::CaseInsensitive);
+    for (int member : countryMembers.value(row.countryCode.toLower())) {
+        const Server& server = servers.at(member);
+        if ((countryMatches && !server.useName) || matchesPhrase(server, phrase))
+            out->append(server);
+    }
 }
 
 void ServerListModel::setFavorite(const QString& serverId, bool set)
@@ -188,16 +268,6 @@ bool ServerListModel::attrFavoriteIconVisible(int indexOfThisDelegate) const
         && !data(index(indexOfThisDelegate), CountryServer).toBool();
 }
 
-namespace {
-
-bool matches(const Server& row, const QString& phrase)
-{
-    return displayName(row).contains(phrase, Qt::CaseInsensitive) || row.city.contains(phrase, Qt::CaseInsensitive)
-        || row.name.contains(phrase, Qt::CaseInsensitive);
-}
-
-} // namespace
-
 bool ServerListModel::attrVisible(int indexOfThisDelegate, const QString& searchPhrase) const
 {
     const QString phrase = searchPhrase.simplified();
@@ -211,11 +281,13 @@ bool ServerListModel::attrVisible(int indexOfThisDelegate, const QString& search
     if (isHeader(row))
         return true;
     if (listType == Full && row.isCountry) {
-        for (const Server& other : qAsConst(items)) {
-            if (other.countryCode.compare(row.countryCode, Qt::CaseInsensitive) == 0 && matches(other, phrase))
+        if (matchesPhrase(row, phrase))
+            return true;
+        for (int member : countryMembers.value(row.countryCode.toLower())) {
+            if (matchesPhrase(servers.at(member), phrase))
                 return true;
         }
         return false;
     }
-    return matches(row, phrase);
+    return matchesPhrase(row, phrase);
 }

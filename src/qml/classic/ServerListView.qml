@@ -3,12 +3,11 @@ import QtQuick.Controls 2.15
 import AGreyLabel 1.0
 
 // One of the three server lists. Countries and section headers expand and fold on a click; a
-// search phrase hides what does not match.
+// search leaves only the matching rows in the model.
 ListView {
     id: list
 
     property var serverChoice: null
-    property string searchPhrase: ""
     // The ids of the expanded rows, as the model reported them.
     property var expandedIds: ({})
     readonly property bool expandable: model ? model.expandableModel() : false
@@ -48,7 +47,6 @@ ListView {
         expanded: list.expandedIds[model.Id] === true
         nested: list.expandable && !header && !expandable
         chosen: !header && !expandable && list.serverChoice !== null && list.serverChoice.serverIp === model.Id
-        shown: list.searchPhrase.trim().length === 0 || list.model.attrVisible(index, list.searchPhrase)
 
         onToggleRequested: list.model.expandCurrentItem(model.Id, !expanded)
         onServerPicked: {

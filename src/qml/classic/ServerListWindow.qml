@@ -47,10 +47,8 @@ OverlayWindow {
         height: visible ? implicitHeight : 0
         placeholderText: qsTr("Search")
         iconSource: ClassicUtils.iconOn(uiStyle, "search", window.color)
-        onTextChanged: {
-            if (text.trim().length > 0)
-                serverListModel.expandAll()
-        }
+        // The model keeps only the matching rows: the list never holds hidden ones.
+        onTextChanged: serverListModel.search(text)
     }
 
     ServerLists {
@@ -60,7 +58,6 @@ OverlayWindow {
         width: parent.width
         currentIndex: tabs.currentIndex
         serverChoice: window.serverChoice
-        searchPhrase: search.text
         onServerPicked: window.close()
     }
 }

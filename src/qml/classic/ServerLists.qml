@@ -6,7 +6,6 @@ StackLayout {
     id: stack
 
     property var serverChoice: null
-    property string searchPhrase: ""
     signal serverPicked()
 
     ServerListView {
@@ -19,7 +18,6 @@ StackLayout {
         objectName: "allServerList"
         model: serverListModel
         serverChoice: stack.serverChoice
-        searchPhrase: stack.searchPhrase
         onServerPicked: stack.serverPicked()
     }
     ServerListView {

@@ -102,34 +102,43 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
 
-        // Picks the best server of the country rather than one of its servers.
-        Rectangle {
-            objectName: "countryBestButton_" + row.countryCode
+        // Picks the best server of the country rather than one of its servers. Country rows only:
+        // what a row does not show is not made.
+        Loader {
             anchors.verticalCenter: parent.verticalCenter
-            visible: row.expandable && !row.header
-            width: bestLabel.implicitWidth + 20
-            height: 28
-            radius: 14
-            color: "transparent"
-            border.color: nStyle.accentColor
-            opacity: bestArea.opacityForState
+            active: row.expandable && !row.header
+            visible: active
+            sourceComponent: Rectangle {
+                objectName: "countryBestButton_" + row.countryCode
+                width: bestLabel.implicitWidth + 20
+                height: 28
+                radius: 14
+                color: "transparent"
+                border.color: nStyle.accentColor
+                opacity: bestArea.opacityForState
 
-            ALabel {
-                id: bestLabel
-                anchors.centerIn: parent
-                text: qsTr("Fastest")
-                font.pixelSize: 12
-                font.bold: true
-                color: nStyle.primaryBlackColor
-            }
-            AMouseAreaHandler {
-                id: bestArea
-                anchors.fill: parent
-                onClicked: row.countryPicked()
-            }
-            AToolTip {
-                visible: bestArea.containsMouse
-                text: qsTr("Connect to the fastest server of this country")
+                ALabel {
+                    id: bestLabel
+                    anchors.centerIn: parent
+                    text: qsTr("Fastest")
+                    font.pixelSize: 12
+                    font.bold: true
+                    color: nStyle.primaryBlackColor
+                }
+                AMouseAreaHandler {
+                    id: bestArea
+                    anchors.fill: parent
+                    onClicked: row.countryPicked()
+                }
+                // Made when pointed at: a popup in every row makes each row slow to create.
+                Loader {
+                    active: bestArea.containsMouse
+                    sourceComponent: AToolTip {
+                        parent: bestArea
+                        visible: true
+                        text: qsTr("Connect to the fastest server of this country")
+                    }
+                }
             }
         }
 
@@ -140,27 +149,34 @@ Item {
             name: "check"
         }
 
-        Item {
-            objectName: "favoriteButton_" + row.rowId
+        Loader {
             anchors.verticalCenter: parent.verticalCenter
-            visible: !row.expandable && !row.header
-            width: 36
-            height: 36
+            active: !row.expandable && !row.header
+            visible: active
+            sourceComponent: Item {
+                objectName: "favoriteButton_" + row.rowId
+                width: 36
+                height: 36
 
-            NIcon {
-                anchors.centerIn: parent
-                size: 22
-                name: row.favorite ? "favorite_selected" : "favorite"
-                opacity: starArea.opacityForState
-            }
-            AMouseAreaHandler {
-                id: starArea
-                anchors.fill: parent
-                onClicked: row.favoriteToggled()
-            }
-            AToolTip {
-                visible: starArea.containsMouse
-                text: row.favorite ? qsTr("Remove from favorites") : qsTr("Add to favorites")
+                NIcon {
+                    anchors.centerIn: parent
+                    size: 22
+                    name: row.favorite ? "favorite_selected" : "favorite"
+                    opacity: starArea.opacityForState
+                }
+                AMouseAreaHandler {
+                    id: starArea
+                    anchors.fill: parent
+                    onClicked: row.favoriteToggled()
+                }
+                Loader {
+                    active: starArea.containsMouse
+                    sourceComponent: AToolTip {
+                        parent: starArea
+                        visible: true
+                        text: row.favorite ? qsTr("Remove from favorites") : qsTr("Add to favorites")
+                    }
+                }
             }
         }
 

@@ -86,12 +86,8 @@ Rectangle {
                     Layout.fillWidth: true
                     iconName: "search"
                     placeholderText: qsTr("Search for a country or city")
-                    onTextChanged: {
-                        if (text.trim().length > 0)
-                            serverListModel.expandAll()
-                        else
-                            serverListModel.collapseAll()
-                    }
+                    // The model keeps only the matching rows: the list never holds hidden ones.
+                    onTextChanged: serverListModel.search(text)
                 }
                 NServerListView {
                     objectName: "allServersList"
@@ -99,7 +95,6 @@ Rectangle {
                     Layout.fillHeight: true
                     model: serverListModel
                     serverChoice: page.serverChoice
-                    searchPhrase: search.text
                     onServerPicked: page.serverPicked()
                 }
             }

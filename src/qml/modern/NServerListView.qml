@@ -3,12 +3,11 @@ import QtQuick.Controls 2.15
 import AGreyLabel 1.0
 
 // One of the three server lists. Countries and section headers expand and fold on a click; a
-// search phrase hides what does not match.
+// search leaves only the matching rows in the model.
 ListView {
     id: list
 
     property var serverChoice: null
-    property string searchPhrase: ""
     // A line below the rows, telling how the list fills.
     property string hint: ""
     // The ids of the expanded rows, as the model reported them.
@@ -58,7 +57,6 @@ ListView {
         expanded: list.expandedIds[model.Id] === true
         nested: list.expandable && !header && !expandable
         chosen: !header && !expandable && list.serverChoice !== null && list.serverChoice.serverIp === model.Id
-        shown: list.searchPhrase.trim().length === 0 || list.model.attrVisible(index, list.searchPhrase)
 
         onToggleRequested: list.model.expandCurrentItem(model.Id, !expanded)
         onServerPicked: {

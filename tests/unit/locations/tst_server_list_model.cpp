@@ -356,6 +356,25 @@ private slots:
         }
         QCOMPARE(shown, visible);
         QCOMPARE(column(model, ServerListModel::SearchField).at(2), QStringLiteral("germany:frankfurt:de1.example:192.0.2.11"));
+
+        // The page's search keeps only those rows in the model, in one change.
+        ServerListModel searched(ServerListModel::Full, nullptr, &announcements);
+        searched.createServerList(feed);
+        QSignalSpy reset(&searched, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&searched, &QAbstractItemModel::rowsInserted);
+        searched.search(phrase);
+        QStringList labels;
+        for (int row = 0; row < searched.rowCount(); ++row)
+            labels.append(searched.attrBasicLabelText(row));
+        const QStringList folded{"Germany", "Netherlands", "Switzerland"};
+        QCOMPARE(labels, phrase.trimmed().isEmpty() ? folded : visible);
+        QCOMPARE(inserted.count(), 0);
+        QVERIFY(reset.count() <= 1);
+        // A new feed during the search shows what matches in it; clearing folds every country.
+        searched.setServerList(feed);
+        QCOMPARE(searched.rowCount(), labels.size());
+        searched.search(QString());
+        QCOMPARE(column(searched, ServerListModel::CountryName), folded);
     }
 
     void rowOutsideTheList()
