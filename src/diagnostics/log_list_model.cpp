@@ -1,6 +1,8 @@
 #include "log_list_model.h"
 
+#include <QClipboard>
 #include <QDateTime>
+#include <QGuiApplication>
 
 LogListModel::LogListModel(QObject* parent)
     : QAbstractListModel(parent)
@@ -35,6 +37,14 @@ QHash<int, QByteArray> LogListModel::roleNames() const
 QString LogListModel::get(int index) const
 {
     return lines.value(index);
+}
+
+void LogListModel::copyToClipboard() const
+{
+    // Programs without a GUI have no clipboard.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
 }
 
 void LogListModel::appendLine(const QString& line)

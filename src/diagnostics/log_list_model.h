@@ -18,6 +18,9 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     Q_INVOKABLE QString get(int index) const;
+    // Every line, one per row, straight to the clipboard: laying out thousands of lines in a
+    // text item first would hold the window for seconds.
+    Q_INVOKABLE void copyToClipboard() const;
 
     // The window keeps the newest lines; the oldest go first.
     static constexpr int maxRows = 5000;

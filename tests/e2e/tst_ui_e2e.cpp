@@ -9,6 +9,8 @@
 #include "settings/general_settings.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QQmlContext>
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
@@ -168,6 +170,23 @@ private slots:
         QVERIFY(page->click(QStringLiteral("menuWideScreen")));
         QTRY_VERIFY(!GeneralSettings::instance()->wideMode());
         QTRY_VERIFY(!page->shown(QStringLiteral("settingsPage")));
+    }
+
+    void logCopyTakesEveryLine()
+    {
+        QObject* logWindow = page->window()->findChild<QObject*>(QStringLiteral("logWindow"));
+        QVERIFY(logWindow);
+        QVERIFY(QMetaObject::invokeMethod(logWindow, "open"));
+        QVERIFY(page->click(QStringLiteral("logCopyButton")));
+        const auto* model = qobject_cast<QAbstractItemModel*>(application->qmlEngine()->rootContext()->contextProperty(QStringLiteral("logListModel")).value<QObject*>());
+        QVERIFY(model);
+        const QStringList copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        // Lines may have come since the click, none may be missing before it.
+        QVERIFY(copied.size() > 10);
+        QVERIFY(copied.size() <= model->rowCount());
+        for (int row = 0; row < copied.size(); ++row)
+            QCOMPARE(copied.at(row), model->index(row, 0).data(Qt::UserRole + 1).toString());
+        QVERIFY(QMetaObject::invokeMethod(logWindow, "close"));
     }
 
     void bugReportReachesTheProvider()

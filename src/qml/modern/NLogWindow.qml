@@ -50,15 +50,7 @@ Rectangle {
                 objectName: "logCopyButton"
                 secondary: true
                 text: qsTr("Copy")
-                onClicked: {
-                    var all = []
-                    for (var i = 0; i < lines.count; ++i)
-                        all.push(logListModel.get(i))
-                    clipboard.text = all.join("\n")
-                    clipboard.selectAll()
-                    clipboard.copy()
-                    clipboard.text = ""
-                }
+                onClicked: logListModel.copyToClipboard()
             }
             AButton {
                 objectName: "logOpenFolderButton"
@@ -109,11 +101,5 @@ Rectangle {
                 textFormat: Text.PlainText
             }
         }
-    }
-
-    TextEdit {
-        // Only carries the text to the clipboard.
-        id: clipboard
-        visible: false
     }
 }
