@@ -340,6 +340,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "run inside the tunnel testbed: testbed/net/testbed-run %s\n", argv[0]);
         return 77;
     }
+    // As the program starts the client: no compiled pages cached on disk between runs.
+    if (mode == "--client" || mode == "--client-connected")
+        qputenv("QML_DISABLE_DISK_CACHE", "1");
     QApplication app(argc, argv);
     if (mode == "--bare-window")
         return runBareWindow(app);
