@@ -1,5 +1,7 @@
 #include "sys_info.h"
 
+#include "build_version.h"
+
 #include "base/env.h"
 #include "base/utils.h"
 #include "platform/windows_version.h"
@@ -40,7 +42,9 @@ QString SysInfo::appVersion() const
 {
     if (cachedVersion.isEmpty())
         cachedVersion = applicationVersionFrom(QCoreApplication::applicationDirPath() + QStringLiteral("/components.xml"));
-    return cachedVersion;
+    // Without the installer's record (a build run in place) the build's own version: a bug
+    // report or About with no version helps no one. Not kept, so that a record found later counts.
+    return cachedVersion.isEmpty() ? QStringLiteral(VELMORA_BUILD_VERSION) : cachedVersion;
 }
 
 QString SysInfo::osName() const

@@ -8,30 +8,72 @@
 #include "base/logger.h"
 #include "diagnostics/sys_info.h"
 #include "platform/display_metrics.h"
+#include "platform/parent_console.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cstdio>
+
 namespace {
+
+// The options of the program, the same whether it answers --help or starts.
+struct Options
+{
+    QCommandLineOption classic{{QStringLiteral("c"), QStringLiteral("classic")}, QCoreApplication::translate("main", "Classic view.")};
+    QCommandLineOption setup{{QStringLiteral("s"), QStringLiteral("setup")}, QCoreApplication::translate("main", "Initial setup.")};
+
+    explicit Options(QCommandLineParser& parser)
+    {
+        parser.setApplicationDescription(QString());
+        parser.addHelpOption();
+        parser.addVersionOption();
+        if (bothStyles())
+            parser.addOption(classic);
+        if (Environment::modernStyleAvailable())
+            parser.addOption(setup);
+    }
+    static bool bothStyles() { return Environment::classicStyleAvailable() && Environment::modernStyleAvailable(); }
+};
+
+// --help and --version are answered on standard output before anything else: no display, no
+// second instance, no installation check and no tray are needed for them. Exit code, or -1 to start.
+int answerInformationOptions(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (!arguments.mid(1).contains(QStringLiteral("-h")) && !arguments.mid(1).contains(QStringLiteral("--help"))
+        && !arguments.mid(1).contains(QStringLiteral("-?")) && !arguments.mid(1).contains(QStringLiteral("--help-all"))
+        && !arguments.mid(1).contains(QStringLiteral("-v")) && !arguments.mid(1).contains(QStringLiteral("--version")))
+        return -1;
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(Environment::displayName());
+    QCoreApplication::setApplicationVersion(SysInfo().appVersion());
+    QCommandLineParser parser;
+    const Options options(parser);
+    // An unknown option beside --help is still answered with the help.
+    parser.parse(core.arguments());
+    ParentConsole::attach();
+    Q_UNUSED(options)
+    const bool help = parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
+    if (parser.isSet(QStringLiteral("version")) && !help)
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(QCoreApplication::applicationVersion()));
+    else
+        std::printf("%s", qPrintable(parser.helpText()));
+    std::fflush(stdout);
+    return 0;
+}
 
 void parseCommandLine(const QApplication& app)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString());
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const bool bothStyles = Environment::classicStyleAvailable() && Environment::modernStyleAvailable();
-    const QCommandLineOption classicOption({QStringLiteral("c"), QStringLiteral("classic")}, QCoreApplication::translate("main", "Classic view."));
-    const QCommandLineOption setupOption({QStringLiteral("s"), QStringLiteral("setup")}, QCoreApplication::translate("main", "Initial setup."));
-    if (bothStyles)
-        parser.addOption(classicOption);
-    if (Environment::modernStyleAvailable())
-        parser.addOption(setupOption);
+    const Options options(parser);
     parser.process(app);
-    Environment::setClassicView(bothStyles ? parser.isSet(classicOption) : !Environment::modernStyleAvailable());
-    Environment::setSetupMode(Environment::modernStyleAvailable() && parser.isSet(setupOption));
+    Environment::setClassicView(Options::bothStyles() ? parser.isSet(options.classic) : !Environment::modernStyleAvailable());
+    Environment::setSetupMode(Environment::modernStyleAvailable() && parser.isSet(options.setup));
 }
 
 int showCriticalError()
@@ -51,6 +93,9 @@ int showCriticalError()
 
 int main(int argc, char** argv)
 {
+    const int answered = answerInformationOptions(argc, argv);
+    if (answered >= 0)
+        return answered;
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     ScaleChoice::applyToEnvironment(Platform::measureDisplay(), Application::referenceWindowHeight());

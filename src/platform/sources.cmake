@@ -4,6 +4,7 @@ set(sources
   ${CMAKE_CURRENT_LIST_DIR}/dns_flush.cpp
   ${CMAKE_CURRENT_LIST_DIR}/icmp_echo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform_paths.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/parent_console.cpp
   ${CMAKE_CURRENT_LIST_DIR}/private_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/registry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/socket_owner.cpp

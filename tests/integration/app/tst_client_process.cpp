@@ -186,6 +186,35 @@ private slots:
         QVERIFY(entries.contains(QStringLiteral("info\tApplication: Stopped")));
     }
 
+    void answersHelpAndVersionWithoutADisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("--help") << QStringList{"--help"} << "^Usage: \\S+ \\[options\\]\\n\\nOptions:\\n(.|\\n)*-v, --version";
+        QTest::newRow("-h beside an unknown option") << QStringList{"--bogus", "-h"} << "^Usage: ";
+        QTest::newRow("--version") << QStringList{"--version"} << "^Velmora \\d+\\.\\d+\\.\\d+\\n$";
+    }
+
+    // Answered on standard output before the display, the second-instance check, the
+    // installation check and the tray: none of them exists here.
+    void answersHelpAndVersionWithoutADisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, answer);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        QProcess client;
+        client.setProcessEnvironment(environment);
+        client.start(clientProgram(), arguments);
+        QVERIFY(client.waitForFinished(answerLimitMs));
+        QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(client.exitCode(), 0);
+        const QString output = QString::fromLocal8Bit(client.readAllStandardOutput());
+        QVERIFY2(output.contains(QRegularExpression(answer)), qPrintable(output));
+    }
+
     void stopsAfterABox_data()
     {
         QTest::addColumn<bool>("withTray");

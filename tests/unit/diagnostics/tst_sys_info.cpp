@@ -39,7 +39,8 @@ private slots:
         SysInfo info;
         const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/components.xml");
         QFile::remove(path);
-        QCOMPARE(info.appVersion(), QString());
+        // No installer record: the build's own version, never an empty one.
+        QCOMPARE(info.appVersion(), QStringLiteral(VELMORA_PROJECT_VERSION));
 
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
