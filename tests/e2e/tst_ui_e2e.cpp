@@ -224,6 +224,33 @@ private slots:
         QCOMPARE(GeneralSettings::instance()->userName(), testbed("VELMORA_TESTBED_USER"));
     }
 
+    // Started hidden in the tray: signing in and connecting must not wait for the window.
+    void hiddenInTheTraySignsInAndConnects()
+    {
+        GeneralSettings* settings = GeneralSettings::instance();
+        settings->setStartMinimized(StartMinimized::InSystemTray);
+        settings->setConnectToLastLocation(true);
+        settings->saveGeneralSettings();
+        page.reset();
+        application.reset();
+        application = std::make_unique<Application>(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        QVERIFY(application->init());
+        page = std::make_unique<PageDriver>(application->qmlEngine());
+        VpnCore* core = application->connectionController();
+        QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Connected, tunnelTimeout);
+        QVERIFY(page->window());
+        QVERIFY(!page->window()->isVisible());
+        // Shown later, the window is on the connection page, not on the splash or the login.
+        QVERIFY(QMetaObject::invokeMethod(page->window(), "raiseMainWindow"));
+        QTRY_VERIFY_WITH_TIMEOUT(page->shown(QStringLiteral("vpnPage")) && !page->shown(QStringLiteral("splashScreen")), 10000);
+
+        settings->setStartMinimized(StartMinimized::Disabled);
+        settings->setConnectToLastLocation(false);
+        settings->saveGeneralSettings();
+        core->disconnectFromVpn();
+        QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Disconnected, tunnelTimeout);
+    }
+
     void cleanupTestCase()
     {
         page.reset();

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import ABrightLabel 1.0
 
 // Shown while the client starts; fades out by itself.
@@ -7,6 +8,13 @@ Rectangle {
 
     property int duration: 1500
     signal finished()
+
+    function finish() {
+        if (!visible)
+            return
+        visible = false
+        finished()
+    }
 
     objectName: "splashScreen"
     color: nStyle.appBackgroundColor
@@ -38,19 +46,26 @@ Rectangle {
         }
     }
 
+    // The fade needs frames, which a window hidden in the tray does not draw: what follows the
+    // splash (signing in, connecting at start) must not wait for the window to be shown.
     Timer {
         running: true
         interval: splash.duration
-        onTriggered: fadeOut.start()
+        onTriggered: {
+            if (splash.Window.window && splash.Window.window.visible && splash.Window.window.visibility !== Window.Minimized)
+                fadeOut.start()
+            else
+                splash.finish()
+        }
+    }
+    Timer {
+        running: true
+        interval: splash.duration + 1000
+        onTriggered: splash.finish()
     }
     SequentialAnimation {
         id: fadeOut
         OpacityAnimator { target: splash; from: 1; to: 0; duration: 300 }
-        ScriptAction {
-            script: {
-                splash.visible = false
-                splash.finished()
-            }
-        }
+        ScriptAction { script: splash.finish() }
     }
 }
