@@ -41,6 +41,8 @@ class VpnCore : public QObject
     Q_PROPERTY(QString vpnConnectionErrorText READ errorText NOTIFY vpnConnectionErrorTextChanged)
     Q_PROPERTY(QString vpnOnlineTime READ onlineTime NOTIFY vpnOnlineTimeChanged)
     Q_PROPERTY(bool vpnConnected READ isVpnConnected NOTIFY vpnConnectedChanged)
+    // The tunnel failed for good while the kill switch held: nothing reaches the internet.
+    Q_PROPERTY(bool internetBlocked READ internetBlocked NOTIFY internetBlockedChanged)
 
 public:
     enum VpnError {
@@ -82,6 +84,7 @@ public:
     QString onlineTime() const { return vpnOnlineTime; }
     bool isVpnConnected() const { return vpnConnected; }
     bool protectionOn() const { return killSwitch.isEnabled(); }
+    bool internetBlocked() const { return killSwitchEventShown; }
     bool wantsReconnection() const { return reconnectPending; }
     // A connection is due to start after the short wait.
     bool connectionScheduled() const { return reconnectTimer.isActive(); }
@@ -104,6 +107,7 @@ signals:
     void currentIpInfoTextChanged(QString text);
     void killSwitchEventActivated();
     void killSwitchEventEnded();
+    void internetBlockedChanged(bool blocked);
     void vpnConnectedChanged(bool connected);
     void vpnConnectionErrorChanged(VpnCore::VpnError error);
     void vpnConnectionErrorTextChanged(QString text);

@@ -80,8 +80,11 @@ void VpnCore::disableKillSwitch()
 void VpnCore::showKillSwitchEvent()
 {
     qWarning().noquote() << objectName() + QStringLiteral(": ") + tr("Kill switch event!");
+    const bool changed = !killSwitchEventShown;
     killSwitchEventShown = true;
     emit killSwitchEventActivated();
+    if (changed)
+        emit internetBlockedChanged(true);
 }
 
 // The block the event told of is gone (lifted, answered, or a tunnel is up): the event closes.
@@ -91,6 +94,7 @@ void VpnCore::endKillSwitchEvent()
         return;
     killSwitchEventShown = false;
     emit killSwitchEventEnded();
+    emit internetBlockedChanged(false);
 }
 
 void VpnCore::repairProtectionState()

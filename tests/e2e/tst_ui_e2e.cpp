@@ -172,6 +172,65 @@ private slots:
         QTRY_VERIFY(!page->shown(QStringLiteral("settingsPage")));
     }
 
+    void killSwitchNoticeWaysOut_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("dismissed") << "";
+        QTest::newRow("unblocked") << "killSwitchUnblockButton";
+        QTest::newRow("reconnected") << "killSwitchReconnectButton";
+    }
+
+    // The tunnel fails for good with the kill switch on: the notice says so and only an explicit
+    // answer lifts the block.
+    void killSwitchNoticeWaysOut()
+    {
+        QFETCH(QString, answer);
+        GeneralSettings::instance()->setKillswitchEnabled(true);
+        VpnCore* core = application->connectionController();
+        E2e::ServiceEvents events;
+        QVERIFY(events.open());
+        const QString program = QStringLiteral("openvpn");
+        core->connectToVpn();
+        QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Connected, tunnelTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(E2e::killSwitchActive(), 10000);
+        // Each run killed as soon as it starts, until the reconnections are used up.
+        int killed = 0;
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            const QList<qint64> runs = events.started.value(program);
+            if (runs.size() > killed) {
+                E2e::killProgram(runs.last());
+                killed = runs.size();
+            }
+            return core->internetBlocked();
+        }(), 60000);
+        QTRY_VERIFY(page->shown(QStringLiteral("killSwitchDialog")));
+        QCOMPARE(page->text(QStringLiteral("ipInfoText")), QStringLiteral("Internet is blocked by the kill switch"));
+        QVERIFY(E2e::killSwitchActive());
+
+        if (answer.isEmpty()) {
+            QObject* dialog = page->item(QStringLiteral("killSwitchDialog"));
+            QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
+            QTRY_VERIFY(!page->shown(QStringLiteral("killSwitchDialog")));
+            QTest::qWait(500);
+            QVERIFY(E2e::killSwitchActive());
+            QVERIFY(core->internetBlocked());
+            core->disableKillSwitch();
+        } else {
+            QVERIFY(page->click(answer));
+            QTRY_VERIFY(!page->shown(QStringLiteral("killSwitchDialog")));
+        }
+        if (answer == QLatin1String("killSwitchReconnectButton")) {
+            QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Connected, tunnelTimeout);
+            QVERIFY(!core->internetBlocked());
+            core->disconnectFromVpn();
+            QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Disconnected, tunnelTimeout);
+        }
+        GeneralSettings::instance()->setKillswitchEnabled(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!E2e::killSwitchActive(), 10000);
+        QVERIFY(!core->internetBlocked());
+        QTRY_VERIFY(page->text(QStringLiteral("ipInfoText")) != QStringLiteral("Internet is blocked by the kill switch"));
+    }
+
     void logCopyTakesEveryLine()
     {
         QObject* logWindow = page->window()->findChild<QObject*>(QStringLiteral("logWindow"));

@@ -4,8 +4,9 @@ import AButton 1.0
 import ABrightLabel 1.0
 import ALabel 1.0
 
-// Tells the user that the kill switch holds the traffic back after the tunnel went down;
-// closing it lifts the block. It closes by itself once the block is gone or a tunnel is up.
+// Tells the user that the kill switch holds the traffic back because the tunnel failed and could
+// not be brought back, with the two ways out. Dismissed with Esc the block stays. It closes by
+// itself once the block is gone or a tunnel is up.
 Popup {
     id: dialog
 
@@ -17,22 +18,12 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape
     padding: 20
-    onClosed: {
-        if (!endedByClient)
-            vpnCore.disableKillSwitch()
-        endedByClient = false
-    }
-
-    // Closed because the event ended, not by the user: nothing is to be lifted.
-    property bool endedByClient: false
 
     Connections {
         target: vpnCore
         function onKillSwitchEventEnded() {
-            if (!dialog.visible)
-                return
-            dialog.endedByClient = true
-            dialog.close()
+            if (dialog.visible)
+                dialog.close()
         }
     }
 
@@ -51,7 +42,7 @@ Popup {
         ABrightLabel {
             objectName: "killSwitchTitle"
             width: parent.width
-            text: qsTr("Killswitch event")
+            text: qsTr("Kill switch")
             font.pixelSize: 17
         }
         ALabel {
@@ -59,13 +50,33 @@ Popup {
             width: parent.width
             wrapMode: Text.WordWrap
             elide: Text.ElideNone
-            text: qsTr("Connection to Internet is blocked")
+            text: qsTr("The VPN connection failed and could not be restored. The kill switch is blocking your internet connection so that nothing leaves your computer unprotected.")
         }
-        AButton {
-            objectName: "killSwitchCloseButton"
+        ALabel {
+            width: parent.width
+            wrapMode: Text.WordWrap
+            elide: Text.ElideNone
+            text: qsTr("Unblocking lets your traffic go out without the VPN until you connect again.")
+        }
+        Row {
             anchors.right: parent.right
-            text: qsTr("Close")
-            onClicked: dialog.close()
+            spacing: 8
+            AButton {
+                objectName: "killSwitchUnblockButton"
+                text: qsTr("Unblock internet")
+                onClicked: {
+                    vpnCore.disableKillSwitch()
+                    dialog.close()
+                }
+            }
+            AButton {
+                objectName: "killSwitchReconnectButton"
+                text: qsTr("Reconnect")
+                onClicked: {
+                    dialog.close()
+                    vpnCore.connectToVpn()
+                }
+            }
         }
     }
 }

@@ -17,7 +17,8 @@ Column {
     AGreyLabel {
         objectName: "ipInfoText"
         width: item.width
-        text: vpnCore.currentIpInfoText
+        // While the kill switch blocks everything, no address is what the world sees.
+        text: vpnCore.internetBlocked ? qsTr("Internet is blocked by the kill switch") : vpnCore.currentIpInfoText
     }
     Row {
         spacing: 8
@@ -25,7 +26,7 @@ Column {
         Image {
             anchors.verticalCenter: parent.verticalCenter
             source: item.flagSource
-            visible: item.flagSource.length > 0
+            visible: item.flagSource.length > 0 && !vpnCore.internetBlocked
             width: 22
             height: 15
             fillMode: Image.PreserveAspectFit
@@ -34,7 +35,7 @@ Column {
             objectName: "currentIpText"
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - x
-            text: item.address.length > 0 ? item.address : "\u2013"
+            text: vpnCore.internetBlocked ? qsTr("Blocked") : item.address.length > 0 ? item.address : "\u2013"
             font.pixelSize: 18
             font.bold: true
         }
@@ -42,7 +43,7 @@ Column {
     AGreyLabel {
         objectName: "currentLocation"
         width: item.width
-        text: item.place
+        text: vpnCore.internetBlocked ? qsTr("Connect again, or unblock it") : item.place
         // Stays shown while empty: its line keeps the page from jumping during a look-up.
     }
 }
