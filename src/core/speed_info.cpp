@@ -47,14 +47,8 @@ QString SpeedInfo::value() const
 
 void SpeedInfo::setBytes(quint64 bytes)
 {
-    // The tunnel reports every second, mostly the same totals: only a change reaches the page.
-    const QString oldDimension = dimension();
-    const QString oldValue = value();
     this->bytes = bytes;
-    if (dimension() != oldDimension)
-        emit dimensionChanged(dimension());
-    if (value() != oldValue || dimension() != oldDimension) {
-        emit readableStringChanged(readableString());
-        emit valueChanged(value());
-    }
+    emit dimensionChanged(dimension());
+    emit readableStringChanged(readableString());
+    emit valueChanged(value());
 }

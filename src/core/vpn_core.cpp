@@ -110,9 +110,10 @@ void VpnCore::onByteCountChanged(quint64 received, quint64 sent)
 {
     if (connectionState != ConnectionState::Connected)
         return;
-    // The records tell the page themselves when their text changes.
     downloaded.setBytes(received);
     uploaded.setBytes(sent);
+    emit downloadedChanged(&downloaded);
+    emit uploadedChanged(&uploaded);
 }
 
 void VpnCore::startDnsRun(const QStringList& arguments)
