@@ -86,12 +86,8 @@ double bareConnect(const QString& program, const QString& config)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariable("VELMORA_TESTBED_SERVER_IP").isEmpty()) {
-        std::fprintf(stderr, "run inside the tunnel testbed: testbed/net/testbed-run %s\n", argv[0]);
+    if (!Bench::enterTestbed("VELMORA_TESTBED_SERVER_IP", argv[0]))
         return 77;
-    }
-    QCoreApplication::setOrganizationName(QStringLiteral("VPN"));
-    QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
     Logger::instance();
     ServiceController controller(true);
     Bench::waitUntil([&] { return controller.connectedToService(); }, 10000);

@@ -1,5 +1,6 @@
 #include "bench_rounds.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -25,6 +26,17 @@ bool waitUntil(const std::function<bool()>& done, int milliseconds)
     poll.start(1);
     loop.exec();
     return done();
+}
+
+bool enterTestbed(const char* variable, const char* program)
+{
+    if (qEnvironmentVariableIsEmpty(variable)) {
+        std::fprintf(stderr, "run inside the tunnel testbed: testbed/net/testbed-run %s\n", program);
+        return false;
+    }
+    QCoreApplication::setOrganizationName(QStringLiteral("VPN"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+    return true;
 }
 
 double median(QVector<double> values)

@@ -15,6 +15,11 @@ bool waitUntil(const std::function<bool()>& done, int milliseconds);
 
 double median(QVector<double> values);
 
+// The tunnel benches run inside the testbed (testbed/net/testbed-run), which sets variable; outside
+// it this says how to run program and answers false. Inside it the client's names are set as the
+// program sets them, so that settings and logs land where the client's would.
+bool enterTestbed(const char* variable, const char* program);
+
 // Prints "ratio <name>: <median of the per-round ratios> (min / median / max per round: …)".
 // Rounds whose figures are missing (≤ 0) are left out.
 void printRatio(const QString& name, const QVector<double>& measured, const QVector<double>& baseline);

@@ -88,12 +88,8 @@ double bareConnect(const QString& program, const QString& config)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariable("VELMORA_TESTBED_WG_PEER").isEmpty()) {
-        std::fprintf(stderr, "run inside the tunnel testbed: testbed/net/testbed-run %s\n", argv[0]);
+    if (!Bench::enterTestbed("VELMORA_TESTBED_WG_PEER", argv[0]))
         return 77;
-    }
-    QCoreApplication::setOrganizationName(QStringLiteral("VPN"));
-    QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
     Logger::instance();
     LocalProvider provider;
     if (!provider.start())

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryFile>
@@ -29,6 +30,15 @@ QString executableName(const QString& name, bool withFolder)
 QString quoted(const QString& text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+bool compiledResourceExists(const QString& path)
+{
+    static QHash<QString, bool> known;
+    auto found = known.constFind(path);
+    if (found == known.constEnd())
+        found = known.insert(path, QFile::exists(path));
+    return *found;
 }
 
 bool hasLineBreak(const QString& text)

@@ -17,6 +17,9 @@ QString executableName(const QString& name, bool withFolder);
 QString quoted(const QString& text);
 // A line break inside a value would end the line it goes into and start another.
 bool hasLineBreak(const QString& text);
+// Whether a file compiled into the program (":/...") exists, looked up once per path: a lookup in
+// the resources costs more than a row of a list does, and they never change while running.
+bool compiledResourceExists(const QString& path);
 // Every blank-separated token reduced to its file name, quotes dropped.
 QString commandLineForLog(const QString& command);
 QString boolText(bool value);

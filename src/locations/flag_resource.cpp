@@ -1,8 +1,9 @@
 #include "flag_resource.h"
 
+#include "base/utils.h"
+
 #include <QDebug>
 #include <QFile>
-#include <QHash>
 
 static void initFlagResources()
 {
@@ -21,28 +22,17 @@ QString flagFile(const QString& countryCode)
     return QStringLiteral(":/resources/icons/flags/%1.png").arg(countryCode.toLower());
 }
 
-// The images are compiled in and never change: each code is looked up once (a lookup in the
-// resources costs more than a row of a list does).
-bool flagExists(const QString& resource)
-{
-    static QHash<QString, bool> known;
-    auto found = known.constFind(resource);
-    if (found == known.constEnd())
-        found = known.insert(resource, QFile::exists(resource));
-    return *found;
-}
-
 } // namespace
 
 bool hasFlagResource(const QString& countryCode)
 {
-    return !countryCode.isEmpty() && flagExists(flagFile(countryCode));
+    return !countryCode.isEmpty() && Utils::compiledResourceExists(flagFile(countryCode));
 }
 
 QString flagResourceFor(const QString& countryCode)
 {
     const QString resource = flagFile(countryCode);
-    if (flagExists(resource))
+    if (Utils::compiledResourceExists(resource))
         return QStringLiteral("qrc") + resource;
     qWarning().noquote() << QStringLiteral("Utils: Resource for country code '%1' does not exist").arg(countryCode);
     return unknownFlagResource();

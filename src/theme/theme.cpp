@@ -337,20 +337,6 @@ QString Theme::updateResourceProperty(const QString& propertyName) const
     return QUrl::fromLocalFile(path).toString();
 }
 
-namespace {
-
-// Icons are compiled in and never change; every row of a list asks for a few of them.
-bool resourceExists(const QString& resource)
-{
-    static QHash<QString, bool> known;
-    auto found = known.constFind(resource);
-    if (found == known.constEnd())
-        found = known.insert(resource, QFile::exists(resource));
-    return *found;
-}
-
-} // namespace
-
 QString Theme::iconSource(const QString& iconName, bool useStyle) const
 {
     QStringList candidates;
@@ -359,7 +345,7 @@ QString Theme::iconSource(const QString& iconName, bool useStyle) const
     candidates.append(iconName);
     for (const QString& candidate : qAsConst(candidates)) {
         const QString resource = iconFolder() + candidate + QStringLiteral(".png");
-        if (!iconName.isEmpty() && resourceExists(resource))
+        if (!iconName.isEmpty() && Utils::compiledResourceExists(resource))
             return QStringLiteral("qrc") + resource;
     }
     qWarning().noquote() << objectName() + QStringLiteral(": Icon '%1' does not exist").arg(iconName);
