@@ -31,9 +31,8 @@ Do you want to update to version %1?</source>
         <translation>Conectado</translation>
     </message>
     <message>
-        <location filename="../src/app/application_events.cpp" line="194"/>
-        <source>will be keep running in background</source>
-        <translation>seguirá funcionando en segundo plano</translation>
+        <source>keeps running in the background</source>
+        <translation>sigue funcionando en segundo plano</translation>
     </message>
 </context>
 <context>
@@ -185,9 +184,8 @@ Do you want to update to version %1?</source>
 <context>
     <name>DurationPill</name>
     <message>
-        <location filename="../src/qml/classic/DurationPill.qml" line="20"/>
-        <source>Connecting time</source>
-        <translation>Tiempo de conexión</translation>
+        <source>Time online</source>
+        <translation>Tiempo en línea</translation>
     </message>
 </context>
 <context>
@@ -219,19 +217,29 @@ Do you want to update to version %1?</source>
 <context>
     <name>KillSwitchDialog</name>
     <message>
-        <location filename="../src/qml/classic/KillSwitchDialog.qml" line="37"/>
-        <source>Killswitch event</source>
-        <translation>Evento del interruptor de corte</translation>
-    </message>
-    <message>
-        <location filename="../src/qml/classic/KillSwitchDialog.qml" line="45"/>
-        <source>Connection to Internet is blocked</source>
-        <translation>La conexión a Internet está bloqueada</translation>
-    </message>
-    <message>
         <location filename="../src/qml/classic/KillSwitchDialog.qml" line="50"/>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Kill switch</source>
+        <translation>Kill switch</translation>
+    </message>
+    <message>
+        <source>The VPN connection failed and could not be restored. The kill switch is blocking your internet connection so that nothing leaves your computer unprotected.</source>
+        <translation>La conexión VPN falló y no se pudo restablecer. El kill switch bloquea su conexión a Internet para que nada salga de su equipo sin protección.</translation>
+    </message>
+    <message>
+        <source>Unblocking lets your traffic go out without the VPN until you connect again.</source>
+        <translation>Desbloquear deja salir su tráfico sin la VPN hasta que vuelva a conectarse.</translation>
+    </message>
+    <message>
+        <source>Unblock internet</source>
+        <translation>Desbloquear Internet</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Reconectar</translation>
     </message>
 </context>
 <context>
@@ -659,19 +667,29 @@ Do you want to update to version %1?</source>
 <context>
     <name>NKillSwitchDialog</name>
     <message>
-        <location filename="../src/qml/modern/NKillSwitchDialog.qml" line="11"/>
-        <source>Killswitch event</source>
-        <translation>Evento del interruptor de corte</translation>
-    </message>
-    <message>
-        <location filename="../src/qml/modern/NKillSwitchDialog.qml" line="20"/>
-        <source>Connection to Internet is blocked</source>
-        <translation>La conexión a Internet está bloqueada</translation>
-    </message>
-    <message>
         <location filename="../src/qml/modern/NKillSwitchDialog.qml" line="25"/>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Kill switch</source>
+        <translation>Kill switch</translation>
+    </message>
+    <message>
+        <source>The VPN connection failed and could not be restored. The kill switch is blocking your internet connection so that nothing leaves your computer unprotected.</source>
+        <translation>La conexión VPN falló y no se pudo restablecer. El kill switch bloquea su conexión a Internet para que nada salga de su equipo sin protección.</translation>
+    </message>
+    <message>
+        <source>Unblocking lets your traffic go out without the VPN until you connect again.</source>
+        <translation>Desbloquear deja salir su tráfico sin la VPN hasta que vuelva a conectarse.</translation>
+    </message>
+    <message>
+        <source>Unblock internet</source>
+        <translation>Desbloquear Internet</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Reconectar</translation>
     </message>
 </context>
 <context>
@@ -750,6 +768,10 @@ Do you want to update to version %1?</source>
         <source>Create an account</source>
         <translation>Crear una cuenta</translation>
     </message>
+    <message>
+        <source>Enter your user name and password</source>
+        <translation>Introduzca su nombre de usuario y su contraseña</translation>
+    </message>
 </context>
 <context>
     <name>NMenu</name>
@@ -823,11 +845,6 @@ Do you want to update to version %1?</source>
         <translation>Más rápido</translation>
     </message>
     <message>
-        <location filename="../src/qml/modern/NServerDelegate.qml" line="132"/>
-        <source>Connect to the fastest server of this country</source>
-        <translation>Conectar al servidor más rápido de este país</translation>
-    </message>
-    <message>
         <location filename="../src/qml/modern/NServerDelegate.qml" line="163"/>
         <source>Remove from favorites</source>
         <translation>Quitar de favoritos</translation>
@@ -836,6 +853,10 @@ Do you want to update to version %1?</source>
         <location filename="../src/qml/modern/NServerDelegate.qml" line="163"/>
         <source>Add to favorites</source>
         <translation>Añadir a favoritos</translation>
+    </message>
+    <message>
+        <source>Choose the fastest server of this country</source>
+        <translation>Elegir el servidor más rápido de este país</translation>
     </message>
 </context>
 <context>
@@ -870,6 +891,10 @@ Do you want to update to version %1?</source>
         <source>Star a server to add it to your favorites. The servers you connected to appear under the recent ones.</source>
         <translation>Marque un servidor con una estrella para añadirlo a sus favoritos. Los servidores a los que se ha conectado aparecen entre los recientes.</translation>
     </message>
+    <message>
+        <source>No results</source>
+        <translation>Sin resultados</translation>
+    </message>
 </context>
 <context>
     <name>NServerListView</name>
@@ -890,11 +915,6 @@ Do you want to update to version %1?</source>
 <context>
     <name>NVpnPage</name>
     <message>
-        <location filename="../src/qml/modern/NVpnPage.qml" line="101"/>
-        <source>Connecting time</source>
-        <translation>Tiempo de conexión</translation>
-    </message>
-    <message>
         <location filename="../src/qml/modern/NVpnPage.qml" line="143"/>
         <source>Download</source>
         <translation>Descarga</translation>
@@ -903,6 +923,10 @@ Do you want to update to version %1?</source>
         <location filename="../src/qml/modern/NVpnPage.qml" line="155"/>
         <source>Upload</source>
         <translation>Subida</translation>
+    </message>
+    <message>
+        <source>Time online</source>
+        <translation>Tiempo en línea</translation>
     </message>
 </context>
 <context>
@@ -1079,11 +1103,6 @@ Do you want to update to version %1?</source>
         <translation>Usar servidores DNS personalizados</translation>
     </message>
     <message>
-        <location filename="../src/qml/shared/SettingsDnsSection.qml" line="36"/>
-        <source>Outside the tunnel these servers answer instead of the network&apos;s own.</source>
-        <translation>Fuera del túnel, estos servidores responden en lugar de los de la propia red.</translation>
-    </message>
-    <message>
         <location filename="../src/qml/shared/SettingsDnsSection.qml" line="46"/>
         <source>Primary DNS server</source>
         <translation>Servidor DNS principal</translation>
@@ -1097,6 +1116,10 @@ Do you want to update to version %1?</source>
         <location filename="../src/qml/shared/SettingsDnsSection.qml" line="77"/>
         <source>Enter an IPv4 or IPv6 address.</source>
         <translation>Introduzca una dirección IPv4 o IPv6.</translation>
+    </message>
+    <message>
+        <source>While connected over OpenVPN, these servers answer your DNS questions through the tunnel instead of the VPN&apos;s own.</source>
+        <translation>Con una conexión OpenVPN, estos servidores responden a sus consultas DNS a través del túnel en lugar de los de la VPN.</translation>
     </message>
 </context>
 <context>
@@ -1708,6 +1731,21 @@ Do you want to update to version %1?</source>
         <location filename="../src/qml/modern/main.qml" line="235"/>
         <source>Signing in...</source>
         <translation>Iniciando sesión...</translation>
+    </message>
+</context>
+<context>
+    <name>CurrentIpItem</name>
+    <message>
+        <source>Internet is blocked by the kill switch</source>
+        <translation>Internet está bloqueado por el kill switch</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Connect again, or unblock it</source>
+        <translation>Vuelva a conectarse o desbloquéelo</translation>
     </message>
 </context>
 </TS>

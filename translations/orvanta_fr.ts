@@ -31,8 +31,7 @@ Voulez-vous passer à la version %1 ?</translation>
         <translation>Connecté</translation>
     </message>
     <message>
-        <location filename="../src/app/application_events.cpp" line="194"/>
-        <source>will be keep running in background</source>
+        <source>keeps running in the background</source>
         <translation>continue de fonctionner en arrière-plan</translation>
     </message>
 </context>
@@ -185,9 +184,8 @@ Voulez-vous passer à la version %1 ?</translation>
 <context>
     <name>DurationPill</name>
     <message>
-        <location filename="../src/qml/classic/DurationPill.qml" line="20"/>
-        <source>Connecting time</source>
-        <translation>Durée de connexion</translation>
+        <source>Time online</source>
+        <translation>Temps en ligne</translation>
     </message>
 </context>
 <context>
@@ -219,19 +217,29 @@ Voulez-vous passer à la version %1 ?</translation>
 <context>
     <name>KillSwitchDialog</name>
     <message>
-        <location filename="../src/qml/classic/KillSwitchDialog.qml" line="37"/>
-        <source>Killswitch event</source>
-        <translation>Coupure de sécurité</translation>
-    </message>
-    <message>
-        <location filename="../src/qml/classic/KillSwitchDialog.qml" line="45"/>
-        <source>Connection to Internet is blocked</source>
-        <translation>La connexion à Internet est bloquée</translation>
-    </message>
-    <message>
         <location filename="../src/qml/classic/KillSwitchDialog.qml" line="50"/>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Kill switch</source>
+        <translation>Kill switch</translation>
+    </message>
+    <message>
+        <source>The VPN connection failed and could not be restored. The kill switch is blocking your internet connection so that nothing leaves your computer unprotected.</source>
+        <translation>La connexion VPN a échoué et n&apos;a pas pu être rétablie. Le kill switch bloque votre connexion Internet pour que rien ne quitte votre ordinateur sans protection.</translation>
+    </message>
+    <message>
+        <source>Unblocking lets your traffic go out without the VPN until you connect again.</source>
+        <translation>Débloquer laisse votre trafic sortir sans le VPN jusqu&apos;à ce que vous vous reconnectiez.</translation>
+    </message>
+    <message>
+        <source>Unblock internet</source>
+        <translation>Débloquer Internet</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Se reconnecter</translation>
     </message>
 </context>
 <context>
@@ -659,19 +667,29 @@ Voulez-vous passer à la version %1 ?</translation>
 <context>
     <name>NKillSwitchDialog</name>
     <message>
-        <location filename="../src/qml/modern/NKillSwitchDialog.qml" line="11"/>
-        <source>Killswitch event</source>
-        <translation>Coupure de sécurité</translation>
-    </message>
-    <message>
-        <location filename="../src/qml/modern/NKillSwitchDialog.qml" line="20"/>
-        <source>Connection to Internet is blocked</source>
-        <translation>La connexion à Internet est bloquée</translation>
-    </message>
-    <message>
         <location filename="../src/qml/modern/NKillSwitchDialog.qml" line="25"/>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Kill switch</source>
+        <translation>Kill switch</translation>
+    </message>
+    <message>
+        <source>The VPN connection failed and could not be restored. The kill switch is blocking your internet connection so that nothing leaves your computer unprotected.</source>
+        <translation>La connexion VPN a échoué et n&apos;a pas pu être rétablie. Le kill switch bloque votre connexion Internet pour que rien ne quitte votre ordinateur sans protection.</translation>
+    </message>
+    <message>
+        <source>Unblocking lets your traffic go out without the VPN until you connect again.</source>
+        <translation>Débloquer laisse votre trafic sortir sans le VPN jusqu&apos;à ce que vous vous reconnectiez.</translation>
+    </message>
+    <message>
+        <source>Unblock internet</source>
+        <translation>Débloquer Internet</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Se reconnecter</translation>
     </message>
 </context>
 <context>
@@ -750,6 +768,10 @@ Voulez-vous passer à la version %1 ?</translation>
         <source>Create an account</source>
         <translation>Créer un compte</translation>
     </message>
+    <message>
+        <source>Enter your user name and password</source>
+        <translation>Saisissez votre nom d&apos;utilisateur et votre mot de passe</translation>
+    </message>
 </context>
 <context>
     <name>NMenu</name>
@@ -823,11 +845,6 @@ Voulez-vous passer à la version %1 ?</translation>
         <translation>Le plus rapide</translation>
     </message>
     <message>
-        <location filename="../src/qml/modern/NServerDelegate.qml" line="132"/>
-        <source>Connect to the fastest server of this country</source>
-        <translation>Se connecter au serveur le plus rapide de ce pays</translation>
-    </message>
-    <message>
         <location filename="../src/qml/modern/NServerDelegate.qml" line="163"/>
         <source>Remove from favorites</source>
         <translation>Retirer des favoris</translation>
@@ -836,6 +853,10 @@ Voulez-vous passer à la version %1 ?</translation>
         <location filename="../src/qml/modern/NServerDelegate.qml" line="163"/>
         <source>Add to favorites</source>
         <translation>Ajouter aux favoris</translation>
+    </message>
+    <message>
+        <source>Choose the fastest server of this country</source>
+        <translation>Choisir le serveur le plus rapide de ce pays</translation>
     </message>
 </context>
 <context>
@@ -870,6 +891,10 @@ Voulez-vous passer à la version %1 ?</translation>
         <source>Star a server to add it to your favorites. The servers you connected to appear under the recent ones.</source>
         <translation>Ajoutez une étoile à un serveur pour le mettre dans vos favoris. Les serveurs auxquels vous vous êtes connecté apparaissent parmi les récents.</translation>
     </message>
+    <message>
+        <source>No results</source>
+        <translation>Aucun résultat</translation>
+    </message>
 </context>
 <context>
     <name>NServerListView</name>
@@ -890,11 +915,6 @@ Voulez-vous passer à la version %1 ?</translation>
 <context>
     <name>NVpnPage</name>
     <message>
-        <location filename="../src/qml/modern/NVpnPage.qml" line="101"/>
-        <source>Connecting time</source>
-        <translation>Durée de connexion</translation>
-    </message>
-    <message>
         <location filename="../src/qml/modern/NVpnPage.qml" line="143"/>
         <source>Download</source>
         <translation>Téléchargement</translation>
@@ -903,6 +923,10 @@ Voulez-vous passer à la version %1 ?</translation>
         <location filename="../src/qml/modern/NVpnPage.qml" line="155"/>
         <source>Upload</source>
         <translation>Envoi</translation>
+    </message>
+    <message>
+        <source>Time online</source>
+        <translation>Temps en ligne</translation>
     </message>
 </context>
 <context>
@@ -1079,11 +1103,6 @@ Voulez-vous passer à la version %1 ?</translation>
         <translation>Utiliser des serveurs DNS personnalisés</translation>
     </message>
     <message>
-        <location filename="../src/qml/shared/SettingsDnsSection.qml" line="36"/>
-        <source>Outside the tunnel these servers answer instead of the network&apos;s own.</source>
-        <translation>Hors du tunnel, ces serveurs répondent à la place de ceux du réseau.</translation>
-    </message>
-    <message>
         <location filename="../src/qml/shared/SettingsDnsSection.qml" line="46"/>
         <source>Primary DNS server</source>
         <translation>Serveur DNS principal</translation>
@@ -1097,6 +1116,10 @@ Voulez-vous passer à la version %1 ?</translation>
         <location filename="../src/qml/shared/SettingsDnsSection.qml" line="77"/>
         <source>Enter an IPv4 or IPv6 address.</source>
         <translation>Saisissez une adresse IPv4 ou IPv6.</translation>
+    </message>
+    <message>
+        <source>While connected over OpenVPN, these servers answer your DNS questions through the tunnel instead of the VPN&apos;s own.</source>
+        <translation>Connecté avec OpenVPN, ces serveurs répondent à vos requêtes DNS à travers le tunnel à la place de ceux du VPN.</translation>
     </message>
 </context>
 <context>
@@ -1708,6 +1731,21 @@ Voulez-vous passer à la version %1 ?</translation>
         <location filename="../src/qml/modern/main.qml" line="235"/>
         <source>Signing in...</source>
         <translation>Connexion en cours...</translation>
+    </message>
+</context>
+<context>
+    <name>CurrentIpItem</name>
+    <message>
+        <source>Internet is blocked by the kill switch</source>
+        <translation>Internet est bloqué par le kill switch</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Bloqué</translation>
+    </message>
+    <message>
+        <source>Connect again, or unblock it</source>
+        <translation>Reconnectez-vous ou débloquez-le</translation>
     </message>
 </context>
 </TS>

@@ -202,7 +202,7 @@ void Application::onShowMinimizedMessage()
 {
     if (!GeneralSettings::instance()->showNotifications() || qEnvironmentVariable("DESKTOP_SESSION") == QLatin1String("ubuntu"))
         return;
-    systemTray->showMessage(Environment::displayName(), Environment::displayName() + QLatin1Char(' ') + tr("will be keep running in background"));
+    systemTray->showMessage(Environment::displayName(), Environment::displayName() + QLatin1Char(' ') + tr("keeps running in the background"));
 }
 
 void Application::onTriggeredClicked()

@@ -57,7 +57,7 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("error");
-        QTest::newRow("empty fields") << "" << "" << "The username or password is not correct";
+        QTest::newRow("empty fields") << "" << "" << "Enter your user name and password";
         // The backend's own text, whatever it is.
         QTest::newRow("wrong password") << testbed("VELMORA_TESTBED_USER") << "wrong" << "";
     }
@@ -131,8 +131,12 @@ private slots:
         QVERIFY(page->click(QStringLiteral("allServersTab")));
         const QString row = QStringLiteral("serverRow_") + second;
         QVERIFY(!page->shown(row, QStringLiteral("allServersList")));
+        // A search that finds nothing says so.
+        QVERIFY(page->type(QStringLiteral("serverSearchField"), QStringLiteral("no such place")));
+        QTRY_VERIFY(page->shown(QStringLiteral("noResultsText")));
         // Searching for the country's name opens it.
         QVERIFY(page->type(QStringLiteral("serverSearchField"), QStringLiteral("Germ")));
+        QVERIFY(!page->shown(QStringLiteral("noResultsText")));
         QVERIFY(page->click(row, QStringLiteral("allServersList")));
         QTRY_COMPARE_WITH_TIMEOUT(core->currentServer().ip, second, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(core->state() == ConnectionState::Connected && page->text(QStringLiteral("currentIpText")).contains(second),

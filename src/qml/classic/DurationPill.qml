@@ -18,7 +18,7 @@ Rectangle {
         Text {
             textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Connecting time")
+            text: qsTr("Time online")
             font.pixelSize: 11
             color: uiStyle.connectionPageVpnDurationLabelColor
             opacity: 0.8

@@ -18,7 +18,8 @@ Item {
 
     function signIn() {
         if (userName.text.trim().length === 0 || password.text.length === 0) {
-            errorLabel.text = qsTr("The username or password is not correct")
+            // Nothing was checked yet: the fields are only incomplete.
+            errorLabel.text = qsTr("Enter your user name and password")
             return
         }
         errorLabel.text = ""

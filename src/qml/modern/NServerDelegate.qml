@@ -136,7 +136,7 @@ Item {
                     sourceComponent: AToolTip {
                         parent: bestArea
                         visible: true
-                        text: qsTr("Connect to the fastest server of this country")
+                        text: qsTr("Choose the fastest server of this country")
                     }
                 }
             }

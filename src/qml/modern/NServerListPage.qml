@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import AGreyLabel 1.0
 import AInputField 1.0
 import ATabButton 1.0
 
@@ -90,12 +91,21 @@ Rectangle {
                     onTextChanged: serverListModel.search(text)
                 }
                 NServerListView {
+                    id: allList
                     objectName: "allServersList"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     model: serverListModel
                     serverChoice: page.serverChoice
                     onServerPicked: page.serverPicked()
+
+                    AGreyLabel {
+                        objectName: "noResultsText"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 24
+                        visible: allList.count === 0 && search.text.trim().length > 0
+                        text: qsTr("No results")
+                    }
                 }
             }
 

@@ -98,7 +98,7 @@ Rectangle {
             }
             AGreyLabel {
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Connecting time")
+                text: qsTr("Time online")
             }
             ALabel {
                 objectName: "onlineTimeText"

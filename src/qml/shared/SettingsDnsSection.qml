@@ -33,7 +33,7 @@ SettingsSection {
         width: section.width
         switchObjectName: "customDnsSwitch"
         text: qsTr("Use custom DNS servers")
-        description: qsTr("Outside the tunnel these servers answer instead of the network's own.")
+        description: qsTr("While connected over OpenVPN, these servers answer your DNS questions through the tunnel instead of the VPN's own.")
         checked: settings.useCustomDnsServerAddresses
         onToggled: {
             section.apply()
