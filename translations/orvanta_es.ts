@@ -34,6 +34,14 @@ Do you want to update to version %1?</source>
         <source>keeps running in the background</source>
         <translation>sigue funcionando en segundo plano</translation>
     </message>
+    <message>
+        <source>Connected to %1 over %2</source>
+        <translation>Conectado a %1 mediante %2</translation>
+    </message>
+    <message>
+        <source>Disconnected from %1</source>
+        <translation>Desconectado de %1</translation>
+    </message>
 </context>
 <context>
     <name>ComboBoxListModel</name>

@@ -34,6 +34,14 @@ Voulez-vous passer à la version %1 ?</translation>
         <source>keeps running in the background</source>
         <translation>continue de fonctionner en arrière-plan</translation>
     </message>
+    <message>
+        <source>Connected to %1 over %2</source>
+        <translation>Connecté à %1 via %2</translation>
+    </message>
+    <message>
+        <source>Disconnected from %1</source>
+        <translation>Déconnecté de %1</translation>
+    </message>
 </context>
 <context>
     <name>ComboBoxListModel</name>

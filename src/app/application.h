@@ -4,6 +4,7 @@
 #include "api/account.h"
 #include "api/wireguard_account.h"
 #include "base/connection_state.h"
+#include "base/network_protocol.h"
 #include "base/server.h"
 #include "locations/server_list_models.h"
 #include "theme/theme_view_models.h"
@@ -91,6 +92,8 @@ public:
     Q_INVOKABLE void logout();
 
     // The recommended servers: one per country, in the order of the ping answers, at most eight.
+    // The tray's words for a change of state: the place and the transport when they are known.
+    static QString trayMessage(ConnectionState::Id state, const Server& server, NetworkProtocol::Value protocol);
     static Servers recommendedServers(const Servers& servers, const QStringList& pingResults, int limit = 8);
 
 private:
@@ -109,6 +112,8 @@ private:
     ServerListModels serverListModels;
     ThemeViewModels themeViewModels;
     ConnectionState::Id lastTrayState = ConnectionState::Unknown;
+    // The server of the last Connected, named when the tunnel goes down.
+    Server lastConnectedServer;
     LogListModel* logListModel = nullptr;
     MultiPing* multiPing = nullptr;
     NetworkApi* networkApi = nullptr;

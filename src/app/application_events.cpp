@@ -103,22 +103,36 @@ void Application::onConnectionStateChanged(ConnectionState::Id connectionStateId
     lastTrayState = connectionStateId;
 
     QString message;
-    if (connectionStateId == ConnectionState::Disconnected)
-        message = tr("Disconnected");
-    else if (connectionStateId == ConnectionState::Connected)
-        message = tr("Connected");
-    QString toolTip = message;
-    if (connectionStateId == ConnectionState::Connected && vpnCore) {
+    QString toolTip;
+    if (connectionStateId == ConnectionState::Disconnected) {
+        message = trayMessage(connectionStateId, lastConnectedServer, NetworkProtocol::OpenVpnUdp);
+        lastConnectedServer = Server();
+        toolTip = tr("Disconnected");
+    } else if (connectionStateId == ConnectionState::Connected) {
+        toolTip = tr("Connected");
+        const Server server = vpnCore ? vpnCore->currentServer() : Server();
+        message = trayMessage(connectionStateId, server, vpnCore ? vpnCore->currentProtocol() : NetworkProtocol::OpenVpnUdp);
         // The server connected to stands for the location.
-        const Server server = vpnCore->currentServer();
         if (!server.ip.isEmpty()) {
             toolTip += QStringLiteral(": %1").arg(displayName(server));
             serverListModels.recent()->appendRecentServer(server);
+            lastConnectedServer = server;
         }
     }
     systemTray->setToolTip(toolTip);
     if (GeneralSettings::instance()->showNotifications() && previous != ConnectionState::Unknown)
         systemTray->showMessage(QString(), message);
+}
+
+QString Application::trayMessage(ConnectionState::Id state, const Server& server, NetworkProtocol::Value protocol)
+{
+    const QString place = server.ip.isEmpty() ? QString()
+        : server.city.isEmpty() ? displayName(server) : QStringLiteral("%1, %2").arg(displayName(server), server.city);
+    if (state == ConnectionState::Connected)
+        return place.isEmpty() ? tr("Connected") : tr("Connected to %1 over %2").arg(place, networkProtocolName(protocol, false));
+    if (state == ConnectionState::Disconnected)
+        return place.isEmpty() ? tr("Disconnected") : tr("Disconnected from %1").arg(place);
+    return QString();
 }
 
 void Application::onInitialConnectionStatusChanged()

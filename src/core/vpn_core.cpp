@@ -106,6 +106,11 @@ void VpnCore::onAssignedInternalIp(const QString& ip)
     assignedInternalIp = ip;
 }
 
+NetworkProtocol::Value VpnCore::currentProtocol() const
+{
+    return vpnClient ? vpnClient->connectionSettings().protocol : NetworkProtocol::Value(settings->networkProtocol());
+}
+
 void VpnCore::onByteCountChanged(quint64 received, quint64 sent)
 {
     if (connectionState != ConnectionState::Connected)

@@ -85,6 +85,8 @@ public:
     bool isVpnConnected() const { return vpnConnected; }
     bool protectionOn() const { return killSwitch.isEnabled(); }
     bool internetBlocked() const { return killSwitchEventShown; }
+    // The transport of the tunnel running or last run, else the one chosen.
+    NetworkProtocol::Value currentProtocol() const;
     bool wantsReconnection() const { return reconnectPending; }
     // A connection is due to start after the short wait.
     bool connectionScheduled() const { return reconnectTimer.isActive(); }

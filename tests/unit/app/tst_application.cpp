@@ -135,6 +135,29 @@ private slots:
         QCOMPARE(shown, QStringList({QStringLiteral("Munich"), QStringLiteral("Stockholm"), QStringLiteral("Vienna")}));
     }
 
+    void trayMessage_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("city");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("connected") << int(ConnectionState::Connected) << "Berlin" << true << "Connected to Germany, Berlin over OpenVPN (TCP)";
+        QTest::newRow("connected, no city") << int(ConnectionState::Connected) << "" << true << "Connected to Germany over OpenVPN (TCP)";
+        QTest::newRow("disconnected") << int(ConnectionState::Disconnected) << "Berlin" << true << "Disconnected from Germany, Berlin";
+        QTest::newRow("disconnected, never connected") << int(ConnectionState::Disconnected) << "" << false << "Disconnected";
+        QTest::newRow("connecting says nothing") << int(ConnectionState::Connecting) << "Berlin" << true << "";
+    }
+
+    void trayMessage()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, city);
+        QFETCH(bool, known);
+        QFETCH(QString, message);
+        const Server connected = known ? server(QStringLiteral("10.0.0.1"), QStringLiteral("DE"), city) : Server();
+        QCOMPARE(Application::trayMessage(ConnectionState::Id(state), connected, NetworkProtocol::OpenVpnTcp), message);
+    }
+
     void recommendedServers_data()
     {
         QTest::addColumn<QStringList>("pings");
