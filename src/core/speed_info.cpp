@@ -45,6 +45,13 @@ QString SpeedInfo::value() const
     return format(bytes, false);
 }
 
+quint64 SpeedInfo::ratePerSecond(quint64 before, quint64 now, qint64 elapsedMs)
+{
+    if (now < before || elapsedMs <= 0)
+        return 0;
+    return (now - before) * 1000 / quint64(elapsedMs);
+}
+
 void SpeedInfo::setBytes(quint64 bytes)
 {
     this->bytes = bytes;

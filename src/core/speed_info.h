@@ -20,9 +20,14 @@ public:
     QString dimension() const;
     QString readableString() const;
     QString value() const;
+    quint64 byteCount() const { return bytes; }
 
     // Notifies every time, so a view shows a fresh sample even when it equals the last one.
     void setBytes(quint64 bytes);
+
+    // Bytes per second between two totals taken elapsedMs apart; 0 when the total went back (a
+    // new tunnel) or no time passed.
+    static quint64 ratePerSecond(quint64 before, quint64 now, qint64 elapsedMs);
 
 signals:
     void dimensionChanged(const QString& dimension);

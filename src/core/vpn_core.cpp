@@ -115,6 +115,13 @@ void VpnCore::onByteCountChanged(quint64 received, quint64 sent)
 {
     if (connectionState != ConnectionState::Connected)
         return;
+    qint64 elapsed = 0;
+    if (rateClock.isValid())
+        elapsed = rateClock.restart();
+    else
+        rateClock.start();
+    downloadRate.setBytes(SpeedInfo::ratePerSecond(downloaded.byteCount(), received, elapsed));
+    uploadRate.setBytes(SpeedInfo::ratePerSecond(uploaded.byteCount(), sent, elapsed));
     downloaded.setBytes(received);
     uploaded.setBytes(sent);
     emit downloadedChanged(&downloaded);
@@ -508,6 +515,9 @@ void VpnCore::handleDown(const QString& reason, bool critical)
     vpnConnected = false;
     downloaded.setBytes(0);
     uploaded.setBytes(0);
+    downloadRate.setBytes(0);
+    uploadRate.setBytes(0);
+    rateClock.invalidate();
     vpnOnlineTime = QStringLiteral("00:00:00");
     showLocation(Location());
     emit vpnConnectedChanged(false);

@@ -14,6 +14,7 @@
 #include "settings/status_settings.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -35,6 +36,9 @@ class VpnCore : public QObject
     Q_OBJECT
     Q_PROPERTY(SpeedInfo* downloaded READ downloadedInfo NOTIFY downloadedChanged)
     Q_PROPERTY(SpeedInfo* uploaded READ uploadedInfo NOTIFY uploadedChanged)
+    // Bytes per second over the last report of the tunnel.
+    Q_PROPERTY(SpeedInfo* downloadRate READ downloadRateInfo CONSTANT)
+    Q_PROPERTY(SpeedInfo* uploadRate READ uploadRateInfo CONSTANT)
     Q_PROPERTY(Location* currentLocation READ location NOTIFY currentLocationChanged)
     Q_PROPERTY(ConnectionState::Id connectionState READ state NOTIFY connectionStateChanged)
     Q_PROPERTY(QString currentIpInfoText READ ipInfoText NOTIFY currentIpInfoTextChanged)
@@ -77,6 +81,8 @@ public:
 
     SpeedInfo* downloadedInfo() { return &downloaded; }
     SpeedInfo* uploadedInfo() { return &uploaded; }
+    SpeedInfo* downloadRateInfo() { return &downloadRate; }
+    SpeedInfo* uploadRateInfo() { return &uploadRate; }
     Location* location() const { return currentLocation; }
     ConnectionState::Id state() const { return connectionState; }
     QString ipInfoText() const { return currentIpInfoText; }
@@ -216,6 +222,10 @@ private:
     int reconnectAttempts = 0;
     QString vpnConnectionErrorText;
     SpeedInfo downloaded;
+    SpeedInfo downloadRate;
+    SpeedInfo uploadRate;
+    // When the totals shown were reported; invalid before the first report of a tunnel.
+    QElapsedTimer rateClock;
     SpeedInfo uploaded;
     bool userLoggedIn = false;
 

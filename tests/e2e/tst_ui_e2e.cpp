@@ -105,6 +105,7 @@ private slots:
         const QString server = core->currentServer().ip;
         QTRY_VERIFY_WITH_TIMEOUT(page->text(QStringLiteral("currentIpText")).contains(server), 30000);
         QVERIFY(!page->text(QStringLiteral("currentLocation")).isEmpty());
+        QTRY_VERIFY(page->text(QStringLiteral("downloadRateText")).endsWith(QLatin1String("/s")));
         const QString started = page->text(QStringLiteral("onlineTimeText"));
         QTRY_VERIFY_WITH_TIMEOUT(page->text(QStringLiteral("onlineTimeText")) != started, 5000);
 

@@ -142,7 +142,9 @@ Rectangle {
                     iconName: "download"
                     title: qsTr("Download")
                     speed: vpnCore.downloaded
+                    rate: vpnCore.downloadRate
                     valueObjectName: "downloadSpeedText"
+                    rateObjectName: "downloadRateText"
                 }
                 Rectangle {
                     width: 1
@@ -154,7 +156,9 @@ Rectangle {
                     iconName: "upload"
                     title: qsTr("Upload")
                     speed: vpnCore.uploaded
+                    rate: vpnCore.uploadRate
                     valueObjectName: "uploadSpeedText"
+                    rateObjectName: "uploadRateText"
                 }
             }
         }

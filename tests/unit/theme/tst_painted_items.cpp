@@ -53,6 +53,28 @@ private slots:
         QCOMPARE(info.dimension(), unit);
     }
 
+    void ratePerSecond_data()
+    {
+        QTest::addColumn<quint64>("before");
+        QTest::addColumn<quint64>("now");
+        QTest::addColumn<qint64>("elapsedMs");
+        QTest::addColumn<quint64>("rate");
+        QTest::newRow("a second") << quint64(1000) << quint64(3048) << qint64(1000) << quint64(2048);
+        QTest::newRow("half a second") << quint64(0) << quint64(1024) << qint64(500) << quint64(2048);
+        QTest::newRow("total went back") << quint64(5000) << quint64(10) << qint64(1000) << quint64(0);
+        QTest::newRow("no time passed") << quint64(0) << quint64(4096) << qint64(0) << quint64(0);
+        QTest::newRow("large totals") << quint64(1) << (quint64(1) << 50) << qint64(1000) << ((quint64(1) << 50) - 1);
+    }
+
+    void ratePerSecond()
+    {
+        QFETCH(quint64, before);
+        QFETCH(quint64, now);
+        QFETCH(qint64, elapsedMs);
+        QFETCH(quint64, rate);
+        QCOMPARE(SpeedInfo::ratePerSecond(before, now, elapsedMs), rate);
+    }
+
     void notifiesEveryUpdate()
     {
         SpeedInfo info;
