@@ -232,13 +232,15 @@ private slots:
         QVERIFY(capture.messages(QtInfoMsg).contains(QStringLiteral("VpnCore: Going to reconnection...1")));
         QVERIFY(!capture.messages(QtInfoMsg).contains(QStringLiteral("VpnCore: Going to reconnection...2")));
 
-        // Then killed again and again before it is up: the fourth crash in a row ends it.
+        // Then killed again and again before it is up (each run the moment its start is reported:
+        // OpenVPN is up within some 40 ms): the fourth crash in a row ends it.
+        events.onStarted = [&](const QString& name, qint64 pid) {
+            if (name == program)
+                killProgram(pid);
+        };
         killProgram(runs().last());
-        for (int crash = 2; crash <= 4; ++crash) {
-            QTRY_COMPARE_WITH_TIMEOUT(runs().size(), crash + 2, 10000);
-            killProgram(runs().last());
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(capture.messages(QtCriticalMsg).contains(QStringLiteral("VpnCore: Can't reconnect after 3 attempts...")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(capture.messages(QtCriticalMsg).contains(QStringLiteral("VpnCore: Can't reconnect after 3 attempts...")), 30000);
+        events.onStarted = nullptr;
         QCOMPARE(killSwitchEvents.count(), protects ? 1 : 0);
         QVERIFY(waitForState(ConnectionState::Disconnected, 1000));
         QTest::qWait(1500);

@@ -164,8 +164,11 @@ bool ServiceEvents::open()
             if (fields.size() != 3)
                 continue;
             sequence.append(kind + QLatin1Char(' ') + fields.at(2));
-            if (kind == QLatin1String("started") && fields.at(1) == QLatin1String("0"))
+            if (kind == QLatin1String("started") && fields.at(1) == QLatin1String("0")) {
                 started[fields.at(2)].append(fields.at(0).toLongLong());
+                if (onStarted)
+                    onStarted(fields.at(2), fields.at(0).toLongLong());
+            }
         }
     });
     QSignalSpy connected(&socket, &QWebSocket::connected);

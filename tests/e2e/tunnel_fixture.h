@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QWebSocket>
 
+#include <functional>
 #include <memory>
 
 class VpnClient;
@@ -69,6 +70,9 @@ public:
     bool isOpen() const { return socket.state() == QAbstractSocket::ConnectedState; }
 
     QHash<QString, QList<qint64>> started;
+    // Called for every program started, as soon as the event arrives (a test that must end a run
+    // before it is up cannot wait for a poll).
+    std::function<void(const QString& name, qint64 pid)> onStarted;
     // "started <name>" and "finished <name>" in the order they came.
     QStringList sequence;
 
