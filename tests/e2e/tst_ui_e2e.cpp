@@ -198,16 +198,15 @@ private slots:
         core->connectToVpn();
         QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Connected, tunnelTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(E2e::killSwitchActive(), 10000);
-        // Each run killed as soon as it starts, until the reconnections are used up.
-        int killed = 0;
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            const QList<qint64> runs = events.started.value(program);
-            if (runs.size() > killed) {
-                E2e::killProgram(runs.last());
-                killed = runs.size();
-            }
-            return core->internetBlocked();
-        }(), 60000);
+        // Each run killed the moment its start is reported (OpenVPN is up within a poll), until
+        // the reconnections are used up.
+        events.onStarted = [&](const QString& name, qint64 pid) {
+            if (name == program)
+                E2e::killProgram(pid);
+        };
+        E2e::killProgram(events.started.value(program).last());
+        QTRY_VERIFY_WITH_TIMEOUT(core->internetBlocked(), 60000);
+        events.onStarted = nullptr;
         QTRY_VERIFY(page->shown(QStringLiteral("killSwitchDialog")));
         QCOMPARE(page->text(QStringLiteral("ipInfoText")), QStringLiteral("Internet is blocked by the kill switch"));
         QVERIFY(E2e::killSwitchActive());
