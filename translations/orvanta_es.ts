@@ -42,6 +42,10 @@ Do you want to update to version %1?</source>
         <source>Disconnected from %1</source>
         <translation>Desconectado de %1</translation>
     </message>
+    <message>
+        <source>Connection error</source>
+        <translation>Error de conexión</translation>
+    </message>
 </context>
 <context>
     <name>ComboBoxListModel</name>
@@ -179,6 +183,10 @@ Do you want to update to version %1?</source>
         <location filename="../src/qml/classic/ConnectionStateText.qml" line="9"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Switching to %1...</source>
+        <translation>Cambiando a %1...</translation>
     </message>
 </context>
 <context>
@@ -578,6 +586,10 @@ Do you want to update to version %1?</source>
         <location filename="../src/qml/modern/NConnectionStateText.qml" line="12"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Switching to %1...</source>
+        <translation>Cambiando a %1...</translation>
     </message>
 </context>
 <context>
@@ -1754,6 +1766,25 @@ Do you want to update to version %1?</source>
     <message>
         <source>Connect again, or unblock it</source>
         <translation>Vuelva a conectarse o desbloquéelo</translation>
+    </message>
+    <message>
+        <source>Switching servers</source>
+        <translation>Cambiando de servidor</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Comprobando...</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionErrorLine</name>
+    <message>
+        <source>Check your user name and password in Settings → Account</source>
+        <translation>Compruebe su nombre de usuario y su contraseña en Ajustes → Cuenta</translation>
+    </message>
+    <message>
+        <source>Choose another protocol in Settings → Protocol</source>
+        <translation>Elija otro protocolo en Ajustes → Protocolo</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,10 @@ Voulez-vous passer à la version %1 ?</translation>
         <source>Disconnected from %1</source>
         <translation>Déconnecté de %1</translation>
     </message>
+    <message>
+        <source>Connection error</source>
+        <translation>Erreur de connexion</translation>
+    </message>
 </context>
 <context>
     <name>ComboBoxListModel</name>
@@ -179,6 +183,10 @@ Voulez-vous passer à la version %1 ?</translation>
         <location filename="../src/qml/classic/ConnectionStateText.qml" line="9"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Switching to %1...</source>
+        <translation>Passage à %1...</translation>
     </message>
 </context>
 <context>
@@ -578,6 +586,10 @@ Voulez-vous passer à la version %1 ?</translation>
         <location filename="../src/qml/modern/NConnectionStateText.qml" line="12"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Switching to %1...</source>
+        <translation>Passage à %1...</translation>
     </message>
 </context>
 <context>
@@ -1754,6 +1766,25 @@ Voulez-vous passer à la version %1 ?</translation>
     <message>
         <source>Connect again, or unblock it</source>
         <translation>Reconnectez-vous ou débloquez-le</translation>
+    </message>
+    <message>
+        <source>Switching servers</source>
+        <translation>Changement de serveur</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Vérification...</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionErrorLine</name>
+    <message>
+        <source>Check your user name and password in Settings → Account</source>
+        <translation>Vérifiez votre nom d&apos;utilisateur et votre mot de passe dans Paramètres → Compte</translation>
+    </message>
+    <message>
+        <source>Choose another protocol in Settings → Protocol</source>
+        <translation>Choisissez un autre protocole dans Paramètres → Protocole</translation>
     </message>
 </context>
 </TS>

@@ -108,6 +108,7 @@ Application::Application(QApplication& application, QObject* parent)
 
     connect(vpnCore, &VpnCore::killSwitchEventActivated, this, &Application::onKillSwitchEventActivated);
     connect(vpnCore, &VpnCore::connectionStateChanged, this, &Application::onConnectionStateChanged);
+    connect(vpnCore, &VpnCore::vpnConnectionErrorTextChanged, this, &Application::onConnectionErrorShown);
     connect(this, &Application::userLogged, vpnCore, &VpnCore::onUserLogged);
     vpnCore->setNetworkApi(networkApi);
     connect(networkApi, &NetworkApi::requestServerListFinished, this, &Application::onRequestServerListFinished);

@@ -71,6 +71,7 @@ public slots:
     void onApiRequestWireGuardAccountFailed(const QString& error);
     void onConnectDisconnectActionClicked();
     void onConnectionStateChanged(ConnectionState::Id connectionStateId);
+    void onConnectionErrorShown(const QString& text);
     void onInitialConnectionStatusChanged();
     void onLanguageChanged(const QString& language);
     void onLastPingRequestFinished(const QStringList& data);

@@ -105,7 +105,9 @@ void Application::onConnectionStateChanged(ConnectionState::Id connectionStateId
     QString message;
     QString toolTip;
     if (connectionStateId == ConnectionState::Disconnected) {
-        message = trayMessage(connectionStateId, lastConnectedServer, NetworkProtocol::OpenVpnUdp);
+        // Between two servers of a switch: the next balloon says where the tunnel went.
+        if (!vpnCore || vpnCore->switchingTo().isEmpty())
+            message = trayMessage(connectionStateId, lastConnectedServer, NetworkProtocol::OpenVpnUdp);
         lastConnectedServer = Server();
         toolTip = tr("Disconnected");
     } else if (connectionStateId == ConnectionState::Connected) {
@@ -122,6 +124,12 @@ void Application::onConnectionStateChanged(ConnectionState::Id connectionStateId
     systemTray->setToolTip(toolTip);
     if (GeneralSettings::instance()->showNotifications() && previous != ConnectionState::Unknown)
         systemTray->showMessage(QString(), message);
+}
+
+void Application::onConnectionErrorShown(const QString& text)
+{
+    if (!text.isEmpty() && GeneralSettings::instance()->showNotifications())
+        systemTray->showMessage(tr("Connection error"), text);
 }
 
 QString Application::trayMessage(ConnectionState::Id state, const Server& server, NetworkProtocol::Value protocol)

@@ -4,6 +4,7 @@
 #include "base/env.h"
 #include "base/network_protocol.h"
 #include "core/speed_info.h"
+#include "core/vpn_core.h"
 #include "locations/location.h"
 #include "locations/location_pool.h"
 #include "settings/general_settings.h"
@@ -35,6 +36,7 @@ void Application::registerQmlTypes()
     qmlRegisterType<ConnectionState>("ConnectionState", 1, 0, "ConnectionState");
     const QString onlyEnums = QStringLiteral("Error: only enums");
     qmlRegisterUncreatableMetaObject(NetworkProtocol::staticMetaObject, "NetworkProtocol", 1, 0, "NetworkProtocol", onlyEnums);
+    qmlRegisterUncreatableType<VpnCore>("VpnCore", 1, 0, "VpnCore", onlyEnums);
     qmlRegisterUncreatableMetaObject(StartMinimized::staticMetaObject, "StartMinimized", 1, 0, "StartMinimized", onlyEnums);
     qRegisterMetaType<ConnectionState::Id>();
     qRegisterMetaType<ConnectionState::Id>("Application::Id");

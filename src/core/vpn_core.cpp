@@ -213,8 +213,7 @@ void VpnCore::onKillSwitchFailed(bool enabling)
         if (!killSwitch.isEnabled())
             return;
         qWarning().noquote() << objectName() + QStringLiteral(": The block could not be lifted");
-        vpnConnectionErrorText = tr("The kill switch could not be turned off: traffic is still blocked. Turn it off again; if that fails, restart the application.");
-        emit vpnConnectionErrorTextChanged(vpnConnectionErrorText);
+        showError(tr("The kill switch could not be turned off: traffic is still blocked. Turn it off again; if that fails, restart the application."));
         showKillSwitchEvent();
         return;
     }
@@ -223,8 +222,7 @@ void VpnCore::onKillSwitchFailed(bool enabling)
     // Nothing blocks: the switch must not show protection that is not there.
     statusSettings.setKillswitchActivated(false);
     forgetProtectionIfOff();
-    vpnConnectionErrorText = tr("The kill switch could not be turned on: traffic outside the tunnel is not blocked. Reconnect to try again.");
-    emit vpnConnectionErrorTextChanged(vpnConnectionErrorText);
+    showError(tr("The kill switch could not be turned on: traffic outside the tunnel is not blocked. Reconnect to try again."));
 }
 
 bool VpnCore::killSwitchUsable() const
@@ -232,13 +230,30 @@ bool VpnCore::killSwitchUsable() const
     return settings->killswitchEnabled() && (!vpnClient || vpnClient->killSwitchSupported());
 }
 
-void VpnCore::reportConnectFailure(VpnError error, const QString& text, bool log)
+void VpnCore::showError(const QString& text, ErrorRemedy remedy)
+{
+    const bool remedyChanged = remedy != vpnConnectionErrorRemedy;
+    vpnConnectionErrorText = text;
+    vpnConnectionErrorRemedy = remedy;
+    if (remedyChanged)
+        emit vpnConnectionErrorRemedyChanged(remedy);
+    emit vpnConnectionErrorTextChanged(text);
+}
+
+void VpnCore::setSwitchTarget(const QString& location)
+{
+    if (location == switchTarget)
+        return;
+    switchTarget = location;
+    emit switchingToChanged(switchTarget);
+}
+
+void VpnCore::reportConnectFailure(VpnError error, const QString& text, bool log, ErrorRemedy remedy)
 {
     if (log)
         qWarning().noquote() << objectName() + QStringLiteral(": ") + text;
-    emit vpnConnectionErrorChanged(error);
-    emit vpnConnectionErrorTextChanged(text);
-    // An automatic reconnection that cannot start leaves nothing to wait for.
+    // An automatic reconnection that cannot start leaves nothing to wait for; the state goes
+    // first so that the error is the last word.
     if (connectionState == ConnectionState::Reconnecting) {
         connectionState = ConnectionState::Disconnected;
         // The headline too, or it keeps saying "Reconnecting...".
@@ -246,6 +261,9 @@ void VpnCore::reportConnectFailure(VpnError error, const QString& text, bool log
         emit currentIpInfoTextChanged(currentIpInfoText);
         emit connectionStateChanged(connectionState);
     }
+    setSwitchTarget(QString());
+    emit vpnConnectionErrorChanged(error);
+    showError(text, remedy);
     // Protection kept for a reconnection that cannot start now: the traffic stays blocked.
     if (keepProtection && killSwitch.isEnabled()) {
         keepProtection = false;
@@ -271,8 +289,7 @@ void VpnCore::connectToVpn()
     stopRequested = false;
     if (!keepProtection)
         switchProtectionOff();
-    vpnConnectionErrorText.clear();
-    emit vpnConnectionErrorTextChanged(vpnConnectionErrorText);
+    showError(QString());
 
     const auto protocol = NetworkProtocol::Value(settings->networkProtocol());
     if (protocol == NetworkProtocol::WireGuard) {
@@ -287,13 +304,11 @@ void VpnCore::connectToVpn()
         }
     }
     if (!settings->vaildCredentials()) {
-        vpnConnectionErrorText = tr("Username or password is empty!");
-        reportConnectFailure(CredentialsMissing, vpnConnectionErrorText, true);
+        reportConnectFailure(CredentialsMissing, tr("Username or password is empty!"), true, CheckAccount);
         return;
     }
     if (serverIp.isEmpty()) {
-        vpnConnectionErrorText = tr("VPN server IP is empty!");
-        reportConnectFailure(ServerAddressMissing, vpnConnectionErrorText, true);
+        reportConnectFailure(ServerAddressMissing, tr("VPN server IP is empty!"), true);
         return;
     }
     keepProtection = false;
@@ -390,6 +405,8 @@ void VpnCore::disconnectFromVpn()
 {
     // The user's own stop: no reconnection follows, not even one a new server asked for.
     reconnectAfterDisconnect = false;
+    setSwitchTarget(QString());
+    showError(QString());
     stopTunnel();
 }
 
@@ -453,11 +470,14 @@ void VpnCore::onVpnConnectionStateChanged(ConnectionState::Id connectionStateId,
     case ConnectionState::Connected:
         handleUp();
         break;
-    case ConnectionState::Error:
+    case ConnectionState::Error: {
+        const ErrorRemedy remedy = vpnClient && vpnClient->credentialsRejected() ? CheckAccount
+            : additionalData == QLatin1String("CantFindPorts") ? ChooseProtocol
+            : NoRemedy;
         handleDown(additionalData, critical);
-        vpnConnectionErrorText = errorDescription;
-        emit vpnConnectionErrorTextChanged(vpnConnectionErrorText);
+        showError(errorDescription, remedy);
         break;
+    }
     case ConnectionState::Unknown:
         handleDown(QString(), false);
         break;
@@ -465,6 +485,10 @@ void VpnCore::onVpnConnectionStateChanged(ConnectionState::Id connectionStateId,
     case ConnectionState::Reconnecting:
         break;
     }
+    // A switch ends with the new tunnel up, or with nothing more to come.
+    if (connectionStateId == ConnectionState::Connected || connectionStateId == ConnectionState::Error
+        || (connectionState == ConnectionState::Disconnected && !reconnectTimer.isActive()))
+        setSwitchTarget(QString());
     emit connectionStateChanged(connectionStateId);
 }
 
@@ -558,7 +582,6 @@ void VpnCore::handleDown(const QString& reason, bool critical)
                 reconnectAttempts = 0;
             } else {
                 qInfo().noquote() << objectName() + QStringLiteral(": Going to reconnection...%1").arg(reconnectAttempts);
-                emit vpnConnectionErrorTextChanged(tr("Auto reconnection"));
                 reconnect = true;
             }
         }
@@ -640,6 +663,7 @@ void VpnCore::onUserLogged(bool logged)
     // Signed out: no tunnel comes back, and none may lift a held block.
     if (!logged) {
         reconnectTimer.stop();
+        setSwitchTarget(QString());
         if (connectionState == ConnectionState::Disconnected)
             disableKillSwitch();
     }

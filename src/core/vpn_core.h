@@ -42,11 +42,16 @@ class VpnCore : public QObject
     Q_PROPERTY(Location* currentLocation READ location NOTIFY currentLocationChanged)
     Q_PROPERTY(ConnectionState::Id connectionState READ state NOTIFY connectionStateChanged)
     Q_PROPERTY(QString currentIpInfoText READ ipInfoText NOTIFY currentIpInfoTextChanged)
+    // The last failure, shown until the user's next action, and what the user can do about it.
     Q_PROPERTY(QString vpnConnectionErrorText READ errorText NOTIFY vpnConnectionErrorTextChanged)
+    Q_PROPERTY(ErrorRemedy vpnConnectionErrorRemedy READ errorRemedy NOTIFY vpnConnectionErrorRemedyChanged)
     Q_PROPERTY(QString vpnOnlineTime READ onlineTime NOTIFY vpnOnlineTimeChanged)
     Q_PROPERTY(bool vpnConnected READ isVpnConnected NOTIFY vpnConnectedChanged)
     // The tunnel failed for good while the kill switch held: nothing reaches the internet.
     Q_PROPERTY(bool internetBlocked READ internetBlocked NOTIFY internetBlockedChanged)
+    // The user chose another server while a tunnel was up or on its way: the old one goes and the
+    // new one comes as one change. The new location's name, or empty.
+    Q_PROPERTY(QString switchingTo READ switchingTo NOTIFY switchingToChanged)
 
 public:
     enum VpnError {
@@ -56,6 +61,13 @@ public:
         WireGuardAuthMissing = 3,
     };
     Q_ENUM(VpnError)
+
+    enum ErrorRemedy {
+        NoRemedy = 0,
+        CheckAccount = 1,
+        ChooseProtocol = 2,
+    };
+    Q_ENUM(ErrorRemedy)
 
     using ClientFactory = std::function<VpnClient*(NetworkProtocol::Value protocol, QObject* parent)>;
     using Clock = std::function<QDateTime()>;
@@ -87,10 +99,12 @@ public:
     ConnectionState::Id state() const { return connectionState; }
     QString ipInfoText() const { return currentIpInfoText; }
     QString errorText() const { return vpnConnectionErrorText; }
+    ErrorRemedy errorRemedy() const { return vpnConnectionErrorRemedy; }
     QString onlineTime() const { return vpnOnlineTime; }
     bool isVpnConnected() const { return vpnConnected; }
     bool protectionOn() const { return killSwitch.isEnabled(); }
     bool internetBlocked() const { return killSwitchEventShown; }
+    QString switchingTo() const { return switchTarget; }
     // The transport of the tunnel running or last run, else the one chosen.
     NetworkProtocol::Value currentProtocol() const;
     bool wantsReconnection() const { return reconnectPending; }
@@ -119,7 +133,9 @@ signals:
     void vpnConnectedChanged(bool connected);
     void vpnConnectionErrorChanged(VpnCore::VpnError error);
     void vpnConnectionErrorTextChanged(QString text);
+    void vpnConnectionErrorRemedyChanged(VpnCore::ErrorRemedy remedy);
     void vpnOnlineTimeChanged(QString time);
+    void switchingToChanged(QString location);
 
 public slots:
     void onApiRequestWireGuardAccountFinished(const WireGuardAccount& wireGuardAccount);
@@ -170,7 +186,9 @@ private:
     void restoreUserDns();
     // The store is emptied once nothing of ours is on any more, as a fresh installation has it.
     void forgetProtectionIfOff();
-    void reportConnectFailure(VpnError error, const QString& text, bool log);
+    void reportConnectFailure(VpnError error, const QString& text, bool log, ErrorRemedy remedy = NoRemedy);
+    void showError(const QString& text, ErrorRemedy remedy = NoRemedy);
+    void setSwitchTarget(const QString& location);
     void connectLater();
     bool killSwitchUsable() const;
     void showLocation(const Location& source);
@@ -197,6 +215,7 @@ private:
     // user's replaced, chooses nothing.
     QPointer<QObject> countrySearch;
     QString vpnOnlineTime = QStringLiteral("00:00:00");
+    QString switchTarget;
     QString assignedInternalIp;
     QString serverIp;
     QStringList userDns;
@@ -221,6 +240,7 @@ private:
     bool vpnConnected = false;
     int reconnectAttempts = 0;
     QString vpnConnectionErrorText;
+    ErrorRemedy vpnConnectionErrorRemedy = NoRemedy;
     SpeedInfo downloaded;
     SpeedInfo downloadRate;
     SpeedInfo uploadRate;

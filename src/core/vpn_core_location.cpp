@@ -135,6 +135,9 @@ void VpnCore::setVpnServerIp(const QString& ip, const QString& locationName, con
         startAutoConnection();
         return;
     }
+    if (connectionState != ConnectionState::Disconnected || reconnectTimer.isActive()) {
+        setSwitchTarget(locationName);
+    }
     if (connectionState != ConnectionState::Disconnected) {
         reconnectAfterDisconnect = true;
         if (connectionState != ConnectionState::Disconnecting)

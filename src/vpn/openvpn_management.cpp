@@ -75,6 +75,7 @@ bool OpenVpnClient::byteCountOf(const QString& line, ByteCount& count)
 void OpenVpnClient::failAuthentication()
 {
     lastError = tr("Error: Wrong Username/Password");
+    credentialsTurnedDown = true;
     qCritical().noquote() << objectName() + QStringLiteral(": ") + lastError;
     settings.reconnectOnError = false;
     setState(ConnectionState::Error, lastError, true);

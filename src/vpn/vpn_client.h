@@ -42,6 +42,8 @@ public:
     VpnConnectionSettings connectionSettings() const { return settings; }
     QString managementHost() const { return managementHostName; }
     quint16 managementPort() const { return listeningPort; }
+    // The server turned the user's name or password down: only the account can mend it.
+    bool credentialsRejected() const { return credentialsTurnedDown; }
 
     // Lines each followed by CR LF, in place of "<ADDITIONAL_DATA>".
     static void insertAdditionalData(const QStringList& lines, QString& text);
@@ -79,6 +81,7 @@ protected:
     VpnProcess vpnProcess;
     bool destroying = false;
     bool stopRequested = false;
+    bool credentialsTurnedDown = false;
     VpnConnectionSettings settings;
     ByteCount byteCount;
     QScopedPointer<QTemporaryFile> configFile;

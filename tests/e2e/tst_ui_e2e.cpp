@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QQmlContext>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -140,9 +141,55 @@ private slots:
         QVERIFY(!page->shown(QStringLiteral("noResultsText")));
         QVERIFY(page->click(row, QStringLiteral("allServersList")));
         QTRY_COMPARE_WITH_TIMEOUT(core->currentServer().ip, second, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(core->state() == ConnectionState::Connected && page->text(QStringLiteral("currentIpText")).contains(second),
-                                 tunnelTimeout);
+        // One change from the old tunnel to the new: the page never reads as disconnected.
+        QStringList stateTexts;
+        QStringList addressTexts;
+        QElapsedTimer waited;
+        waited.start();
+        while (!(core->state() == ConnectionState::Connected && core->switchingTo().isEmpty()
+                 && page->text(QStringLiteral("currentIpText")).contains(second))
+               && waited.elapsed() < tunnelTimeout) {
+            for (const auto& [name, seen] : {std::make_pair(QStringLiteral("connectionStateText"), &stateTexts),
+                                             std::make_pair(QStringLiteral("currentIpText"), &addressTexts)}) {
+                const QString text = page->text(name);
+                if (seen->isEmpty() || seen->last() != text)
+                    seen->append(text);
+            }
+            QTest::qWait(5);
+        }
+        QVERIFY2(core->state() == ConnectionState::Connected, qPrintable(stateTexts.join(QLatin1String(" | "))));
+        QVERIFY2(stateTexts.first().startsWith(QLatin1String("Switching to ")), qPrintable(stateTexts.join(QLatin1String(" | "))));
+        QVERIFY2(!stateTexts.contains(QStringLiteral("Not connected")), qPrintable(stateTexts.join(QLatin1String(" | "))));
+        QVERIFY2(addressTexts.contains(QStringLiteral("Checking...")), qPrintable(addressTexts.join(QLatin1String(" | "))));
+        QVERIFY2(!addressTexts.contains(testbed("VELMORA_TESTBED_CLIENT_IP")), qPrintable(addressTexts.join(QLatin1String(" | "))));
         QVERIFY(page->type(QStringLiteral("serverSearchField"), QString()));
+        core->disconnectFromVpn();
+        QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Disconnected, tunnelTimeout);
+    }
+
+    // A refused password: the error stays where the state is until the next press, with the way
+    // to the account.
+    void refusedPasswordStaysOnThePage()
+    {
+        GeneralSettings* settings = GeneralSettings::instance();
+        const QString password = settings->password();
+        settings->setPassword(QStringLiteral("not the password"));
+        VpnCore* core = application->connectionController();
+        QVERIFY(page->click(QStringLiteral("connectButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(page->shown(QStringLiteral("connectionErrorText")), tunnelTimeout);
+        QCOMPARE(page->text(QStringLiteral("connectionErrorText")), QStringLiteral("Error: Wrong Username/Password"));
+        QCOMPARE(core->state(), ConnectionState::Disconnected);
+        // Longer than any passing hint lasts.
+        QTest::qWait(5500);
+        QVERIFY(page->shown(QStringLiteral("connectionErrorText")));
+        QVERIFY(page->click(QStringLiteral("connectionErrorRemedy")));
+        QTRY_VERIFY(page->shown(QStringLiteral("settingsPage")));
+        QVERIFY(page->click(QStringLiteral("settingsBackButton")));
+
+        settings->setPassword(password);
+        QVERIFY(page->click(QStringLiteral("connectButton")));
+        QVERIFY(!page->shown(QStringLiteral("connectionErrorText")));
+        QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Connected, tunnelTimeout);
         core->disconnectFromVpn();
         QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Disconnected, tunnelTimeout);
     }

@@ -16,6 +16,7 @@ AbstractButton {
                                      || connectionState === ConnectionState.Connecting
                                      || connectionState === ConnectionState.Disconnecting
                                      || connectionState === ConnectionState.Reconnecting
+                                     || (connectionState === vpnCore.connectionState && vpnCore.switchingTo.length > 0)
 
     function showMessage(message) {
         tip.text = message
@@ -25,7 +26,7 @@ AbstractButton {
     implicitWidth: 260
     implicitHeight: 260
     hoverEnabled: true
-    text: connected ? qsTr("Disconnect")
+    text: connected && !changing ? qsTr("Disconnect")
         : connectionState === ConnectionState.Disconnecting ? qsTr("Wait")
         : changing ? qsTr("Cancel")
         : qsTr("Connect")

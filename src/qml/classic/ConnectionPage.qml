@@ -52,6 +52,14 @@ Item {
             Layout.alignment: Qt.AlignHCenter
         }
 
+        ConnectionErrorLine {
+            Layout.fillWidth: true
+            Layout.leftMargin: 28
+            Layout.rightMargin: 28
+            onAccountRequested: page.settingsRequested()
+            onProtocolRequested: page.settingsRequested()
+        }
+
         ConnectionInfo {
             Layout.fillWidth: true
             Layout.leftMargin: 28

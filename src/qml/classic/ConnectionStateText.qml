@@ -13,5 +13,8 @@ ABrightLabel {
     font.pixelSize: 18
     color: vpnCore.connectionState === ConnectionState.Connected ? uiStyle.connectionPageVpnTimerLabelColor
                                                                  : uiStyle.generalBrightLabelColor
-    text: Utils.stateText(vpnCore.connectionState, names)
+    elide: Text.ElideRight
+    // A switch of servers reads as one change, whatever the tunnels do meanwhile.
+    text: vpnCore.switchingTo.length > 0 ? qsTr("Switching to %1...").arg(vpnCore.switchingTo)
+                                         : Utils.stateText(vpnCore.connectionState, names)
 }

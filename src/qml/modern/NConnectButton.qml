@@ -15,6 +15,7 @@ Button {
                                      || connectionState === ConnectionState.Connecting
                                      || connectionState === ConnectionState.Disconnecting
                                      || connectionState === ConnectionState.Reconnecting
+                                     || vpnCore.switchingTo.length > 0
     readonly property color haloColor: connected ? nStyle.vpnConnectionButtonConnectedStateColor2
                                                  : nStyle.vpnConnectionButtonDisconnectedStateColor2
     readonly property color faceColor: connected || changing ? nStyle.vpnConnectionButtonConnectedStateColor1
@@ -31,7 +32,7 @@ Button {
     hoverEnabled: true
     font.pixelSize: 18
     font.bold: true
-    text: connected ? qsTr("Disconnect")
+    text: connected && !changing ? qsTr("Disconnect")
         : connectionState === ConnectionState.Disconnecting ? qsTr("Wait")
         : changing ? qsTr("Cancel")
         : qsTr("Connect")

@@ -18,7 +18,8 @@ Row {
         width: 12
         height: 12
         radius: 6
-        color: row.connectionState === ConnectionState.Connected ? nStyle.vpnConnectionButtonConnectedStateColor2
+        color: vpnCore.switchingTo.length > 0 ? nStyle.vpnConnectionButtonConnectedStateColor1
+             : row.connectionState === ConnectionState.Connected ? nStyle.vpnConnectionButtonConnectedStateColor2
              : row.connectionState === ConnectionState.Disconnected ? nStyle.gray02Color
              : nStyle.vpnConnectionButtonConnectedStateColor1
     }
@@ -26,6 +27,10 @@ Row {
         objectName: "connectionStateText"
         anchors.verticalCenter: parent.verticalCenter
         font.pixelSize: 20
-        text: Utils.stateText(row.connectionState, row.names)
+        width: Math.min(implicitWidth, row.width - x)
+        elide: Text.ElideRight
+        // A switch of servers reads as one change, whatever the tunnels do meanwhile.
+        text: vpnCore.switchingTo.length > 0 ? qsTr("Switching to %1...").arg(vpnCore.switchingTo)
+                                             : Utils.stateText(row.connectionState, row.names)
     }
 }

@@ -17,6 +17,8 @@ Rectangle {
         settings.saveGeneralSettings()
     }
 
+    function showTop() { flick.contentY = 0 }
+
     objectName: "settingsPage"
     color: nStyle.appBackgroundColor
     onVisibleChanged: if (!visible) save()

@@ -16,6 +16,7 @@ Rectangle {
     readonly property bool connectEnabled: connectButton.enabled
     signal connectClicked()
     signal locationClicked()
+    signal settingsRequested()
 
     function showMessage(text) { connectButton.showMessage(text) }
 
@@ -85,6 +86,13 @@ Rectangle {
 
         NConnectionStateText {
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, content.width)
+        }
+
+        ConnectionErrorLine {
+            width: content.width
+            onAccountRequested: page.settingsRequested()
+            onProtocolRequested: page.settingsRequested()
         }
 
         Row {

@@ -167,6 +167,10 @@ ApplicationWindow {
                 locationImageSource: serverChoice.locationImageSource
                 onConnectClicked: handler.trigger()
                 onLocationClicked: mainWindow.showServerList()
+                onSettingsRequested: {
+                    mainWindow.showSettings()
+                    settingsPage.showTop()
+                }
             }
             Rectangle {
                 x: vpnPage.width

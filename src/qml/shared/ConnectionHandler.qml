@@ -6,13 +6,18 @@ import ConnectionState 1.0
 Item {
     id: handler
 
-    // A text for the connect button's tool tip; an empty text hides it.
+    // A passing hint for the connect button's tool tip; an empty text hides it.
     signal message(string text)
     signal killSwitchEvent()
 
     visible: false
 
     function trigger() {
+        // Between the two tunnels of a switch the button cancels the switch.
+        if (vpnCore.switchingTo.length > 0) {
+            vpnCore.disconnectFromVpn()
+            return
+        }
         switch (vpnCore.connectionState) {
         case ConnectionState.Disconnected:
             vpnCore.connectToVpn()
@@ -32,8 +37,9 @@ Item {
 
     Connections {
         target: vpnCore
+        // Errors stay on the page (ConnectionErrorLine); a passing hint goes with the next change.
         function onVpnConnectedChanged() { handler.message("") }
-        function onVpnConnectionErrorTextChanged(text) { handler.message(text) }
+        function onVpnConnectionErrorTextChanged(text) { if (text.length > 0) handler.message("") }
         function onKillSwitchEventActivated() { handler.killSwitchEvent() }
     }
 }

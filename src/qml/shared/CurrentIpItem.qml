@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import ConnectionState 1.0
 import AGreyLabel 1.0
 import ALabel 1.0
 
@@ -12,13 +13,18 @@ Column {
     readonly property string place: !location || location.countryCode().length === 0 ? ""
                                     : location.city().length > 0 ? location.countryAndCity() : location.countryName()
 
+    readonly property bool checking: vpnCore.switchingTo.length > 0
+                                     || (item.address.length === 0 && vpnCore.connectionState === ConnectionState.Connected)
+
     spacing: 4
 
     AGreyLabel {
         objectName: "ipInfoText"
         width: item.width
         // While the kill switch blocks everything, no address is what the world sees.
-        text: vpnCore.internetBlocked ? qsTr("Internet is blocked by the kill switch") : vpnCore.currentIpInfoText
+        text: vpnCore.internetBlocked ? qsTr("Internet is blocked by the kill switch")
+            : vpnCore.switchingTo.length > 0 ? qsTr("Switching servers")
+            : vpnCore.currentIpInfoText
     }
     Row {
         spacing: 8
@@ -26,7 +32,7 @@ Column {
         Image {
             anchors.verticalCenter: parent.verticalCenter
             source: item.flagSource
-            visible: item.flagSource.length > 0 && !vpnCore.internetBlocked
+            visible: item.flagSource.length > 0 && !vpnCore.internetBlocked && !item.checking
             width: 22
             height: 15
             fillMode: Image.PreserveAspectFit
@@ -35,7 +41,10 @@ Column {
             objectName: "currentIpText"
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - x
-            text: vpnCore.internetBlocked ? qsTr("Blocked") : item.address.length > 0 ? item.address : "\u2013"
+            // Up with no address yet, or between the tunnels of a switch: the look-up is under way.
+            text: vpnCore.internetBlocked ? qsTr("Blocked")
+                : item.checking ? qsTr("Checking...")
+                : item.address.length > 0 ? item.address : "\u2013"
             font.pixelSize: 18
             font.bold: true
         }
@@ -43,7 +52,7 @@ Column {
     AGreyLabel {
         objectName: "currentLocation"
         width: item.width
-        text: vpnCore.internetBlocked ? qsTr("Connect again, or unblock it") : item.place
+        text: vpnCore.internetBlocked ? qsTr("Connect again, or unblock it") : item.checking ? "" : item.place
         // Stays shown while empty: its line keeps the page from jumping during a look-up.
     }
 }

@@ -59,6 +59,12 @@ public:
     {
         emit connectionStateChanged(id, data, false, data);
     }
+    // What the OpenVPN client does when the server turns the password down.
+    void rejectCredentials()
+    {
+        credentialsTurnedDown = true;
+        emit connectionStateChanged(ConnectionState::Error, QString(), true, QStringLiteral("Error: Wrong Username/Password"));
+    }
     // What a client does when its program dies with reconnection on.
     void crash()
     {
@@ -219,15 +225,16 @@ private slots:
         QTest::addColumn<bool>("withServer");
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("remedy");
         QTest::newRow("no server") << int(NetworkProtocol::OpenVpnUdp) << "user" << false << int(VpnCore::ServerAddressMissing)
-                                   << "VPN server IP is empty!";
+                                   << "VPN server IP is empty!" << int(VpnCore::NoRemedy);
         QTest::newRow("no user name") << int(NetworkProtocol::OpenVpnTcp) << "  " << true << int(VpnCore::CredentialsMissing)
-                                      << "Username or password is empty!";
+                                      << "Username or password is empty!" << int(VpnCore::CheckAccount);
         QTest::newRow("credentials before server") << int(NetworkProtocol::Stealth) << "" << false << int(VpnCore::CredentialsMissing)
-                                                   << "Username or password is empty!";
+                                                   << "Username or password is empty!" << int(VpnCore::CheckAccount);
         // The test registry declares no WireGuard driver.
         QTest::newRow("wireguard unsupported") << int(NetworkProtocol::WireGuard) << "user" << true << int(VpnCore::WireGuardUnsupported)
-                                               << ProtocolSupportSet::instance().errorText();
+                                               << ProtocolSupportSet::instance().errorText() << int(VpnCore::NoRemedy);
     }
 
     void connectChecks()
@@ -237,6 +244,7 @@ private slots:
         QFETCH(bool, withServer);
         QFETCH(int, error);
         QFETCH(QString, text);
+        QFETCH(int, remedy);
         QVERIFY(!ProtocolSupportSet::instance().wireGuardSupported());
         GeneralSettings::instance()->setNetworkProtocol(protocol);
         GeneralSettings::instance()->setUserName(userName);
@@ -249,13 +257,92 @@ private slots:
         QCOMPARE(errors.count(), 1);
         QCOMPARE(int(errors.first().first().value<VpnCore::VpnError>()), error);
         QCOMPARE(texts.last().first().toString(), text);
+        QCOMPARE(core->errorText(), text);
+        QCOMPARE(int(core->errorRemedy()), remedy);
         QVERIFY(clients.isEmpty());
         QCOMPARE(core->state(), ConnectionState::Disconnected);
         if (error != VpnCore::WireGuardUnsupported) {
             QVERIFY(!text.isEmpty());
-            QCOMPARE(core->errorText(), text);
             QVERIFY(capture.messages(QtWarningMsg).contains(QStringLiteral("VpnCore: ") + text));
         }
+    }
+
+    void errorStaysUntilTheNextAction_data()
+    {
+        QTest::addColumn<bool>("connectAgain");
+        QTest::newRow("then disconnect") << false;
+        QTest::newRow("then connect") << true;
+    }
+
+    // A refused password stays on the page, with the way to the account, until the user acts;
+    // an automatic reconnection is no error.
+    void errorStaysUntilTheNextAction()
+    {
+        QFETCH(bool, connectAgain);
+        core->setAutoReconnectionOnError(true);
+        FakeClient* client = connectAndComeUp();
+        QVERIFY(client);
+        client->crash();
+        QVERIFY(core->errorText().isEmpty());
+        QTRY_COMPARE(clients.count(), 2);
+        clients.last()->rejectCredentials();
+        QCOMPARE(core->state(), ConnectionState::Disconnected);
+        QCOMPARE(core->errorText(), QStringLiteral("Error: Wrong Username/Password"));
+        QCOMPARE(core->errorRemedy(), VpnCore::CheckAccount);
+        settle();
+        QCOMPARE(core->errorText(), QStringLiteral("Error: Wrong Username/Password"));
+        QSignalSpy remedies(core.get(), &VpnCore::vpnConnectionErrorRemedyChanged);
+        if (connectAgain)
+            core->connectToVpn();
+        else
+            core->disconnectFromVpn();
+        QVERIFY(core->errorText().isEmpty());
+        QCOMPARE(core->errorRemedy(), VpnCore::NoRemedy);
+        QCOMPARE(remedies.count(), 1);
+    }
+
+    void serverSwitchIsOneChange_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("new tunnel up") << "up";
+        QTest::newRow("new tunnel fails") << "error";
+        QTest::newRow("cancelled between the tunnels") << "cancel";
+    }
+
+    // Another server while up: every state between the two tunnels reads as the switch, which
+    // ends with the new tunnel, its failure or the user's cancel.
+    void serverSwitchIsOneChange()
+    {
+        QFETCH(QString, ending);
+        QVERIFY(connectAndComeUp());
+        QList<QString> duringStates;
+        QObject watching;
+        connect(core.get(), &VpnCore::connectionStateChanged, &watching, [&](ConnectionState::Id) { duringStates.append(core->switchingTo()); });
+        core->setVpnServerIp(QStringLiteral("203.0.113.9"), QStringLiteral("Other"));
+        QCOMPARE(core->switchingTo(), QStringLiteral("Other"));
+        if (ending == QLatin1String("cancel")) {
+            QCOMPARE(core->state(), ConnectionState::Disconnected);
+            core->disconnectFromVpn();
+            QVERIFY(core->switchingTo().isEmpty());
+            settle();
+            QTest::qWait(20);
+            QCOMPARE(clients.count(), 1);
+            QCOMPARE(core->state(), ConnectionState::Disconnected);
+            return;
+        }
+        QTRY_COMPARE(clients.count(), 2);
+        QCOMPARE(core->switchingTo(), QStringLiteral("Other"));
+        QCOMPARE(duringStates, QList<QString>({"Other", "Other", "Other"})); // Disconnecting, Disconnected, Preparing
+        FakeClient* client = clients.last();
+        client->report(ConnectionState::Connecting);
+        QCOMPARE(core->switchingTo(), QStringLiteral("Other"));
+        if (ending == QLatin1String("up"))
+            client->report(ConnectionState::Connected);
+        else
+            client->report(ConnectionState::Error, QStringLiteral("The VPN server did not answer in time."));
+        QVERIFY(core->switchingTo().isEmpty());
+        QCOMPARE(duringStates.last(), QString());
+        QCOMPARE(core->errorText().isEmpty(), ending == QLatin1String("up"));
     }
 
     void onlineTimeText_data()
