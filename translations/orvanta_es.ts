@@ -1787,4 +1787,22 @@ Do you want to update to version %1?</source>
         <translation>Elija otro protocolo en Ajustes → Protocolo</translation>
     </message>
 </context>
+<context>
+    <name>ReconnectNotice</name>
+    <message>
+        <source>Your new settings apply from the next connection.</source>
+        <translation>Su nueva configuración se aplica a partir de la próxima conexión.</translation>
+    </message>
+    <message>
+        <source>Reconnect now</source>
+        <translation>Reconectar ahora</translation>
+    </message>
+</context>
+<context>
+    <name>TransportLine</name>
+    <message>
+        <source>Over %1</source>
+        <translation>Mediante %1</translation>
+    </message>
+</context>
 </TS>

@@ -1787,4 +1787,22 @@ Voulez-vous passer à la version %1 ?</translation>
         <translation>Choisissez un autre protocole dans Paramètres → Protocole</translation>
     </message>
 </context>
+<context>
+    <name>ReconnectNotice</name>
+    <message>
+        <source>Your new settings apply from the next connection.</source>
+        <translation>Vos nouveaux paramètres s&apos;appliquent à la prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>Reconnect now</source>
+        <translation>Se reconnecter maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>TransportLine</name>
+    <message>
+        <source>Over %1</source>
+        <translation>Via %1</translation>
+    </message>
+</context>
 </TS>

@@ -58,6 +58,12 @@ VpnCore::VpnCore(QObject* parent)
     connect(&killSwitch, &KillSwitch::applied, this, &VpnCore::onKillSwitchApplied);
     connect(settings, &GeneralSettings::killswitchEnabledChanged, this, &VpnCore::onKillSwitchSettingChanged);
     connect(settings, &GeneralSettings::allowAccessToLocalDevicesChanged, this, &VpnCore::onKillSwitchSettingChanged);
+    connect(settings, &GeneralSettings::networkProtocolChanged, this, &VpnCore::onTunnelSettingChanged);
+    connect(settings, &GeneralSettings::tcpPortIndexChanged, this, &VpnCore::onTunnelSettingChanged);
+    connect(settings, &GeneralSettings::udpPortIndexChanged, this, &VpnCore::onTunnelSettingChanged);
+    connect(settings, &GeneralSettings::useCustomDnsServerAddressesChanged, this, &VpnCore::onTunnelSettingChanged);
+    connect(settings, &GeneralSettings::customDnsServerAddressesChanged, this, &VpnCore::onTunnelSettingChanged);
+    connect(settings, &GeneralSettings::ipv6EnabledChanged, this, &VpnCore::onTunnelSettingChanged);
     connect(&killSwitch, &KillSwitch::failed, this, &VpnCore::onKillSwitchFailed);
 }
 
@@ -109,6 +115,55 @@ void VpnCore::onAssignedInternalIp(const QString& ip)
 NetworkProtocol::Value VpnCore::currentProtocol() const
 {
     return vpnClient ? vpnClient->connectionSettings().protocol : NetworkProtocol::Value(settings->networkProtocol());
+}
+
+QString VpnCore::transportName() const
+{
+    switch (connectionState) {
+    case ConnectionState::Connecting:
+    case ConnectionState::Connected:
+    case ConnectionState::Reconnecting:
+        return vpnClient ? networkProtocolName(vpnClient->connectionSettings().protocol, false) : QString();
+    default:
+        return QString();
+    }
+}
+
+void VpnCore::onTunnelSettingChanged()
+{
+    if (!vpnClient || (connectionState != ConnectionState::Connecting && connectionState != ConnectionState::Connected)) {
+        setTunnelSettingsChanged(false);
+        return;
+    }
+    const VpnConnectionSettings running = vpnClient->connectionSettings();
+    const bool protocolChanged = running.protocol != NetworkProtocol::Value(settings->networkProtocol());
+    // An automatic port is whatever answered; a chosen one must be the one in use.
+    const bool portChanged = !protocolChanged && !settings->isAutomaticPort() && running.port != settings->port();
+    const bool dnsChanged = running.protocol != NetworkProtocol::WireGuard && !(running.userDns == settings->userDnsSettings());
+    setTunnelSettingsChanged(protocolChanged || portChanged || dnsChanged || running.ipv6Enabled != settings->ipv6Enabled());
+}
+
+void VpnCore::setTunnelSettingsChanged(bool changed)
+{
+    if (changed == tunnelSettingsChanged)
+        return;
+    tunnelSettingsChanged = changed;
+    qInfo().noquote() << objectName()
+            + (changed ? QStringLiteral(": Settings changed while connected, they apply from the next connection")
+                       : QStringLiteral(": The tunnel matches the settings"));
+    emit settingsAwaitReconnectionChanged(changed);
+}
+
+void VpnCore::reconnect()
+{
+    if (connectionState != ConnectionState::Connected && connectionState != ConnectionState::Connecting) {
+        connectToVpn();
+        return;
+    }
+    qInfo().noquote() << objectName() + QStringLiteral(": Reconnecting with the new settings");
+    setSwitchTarget(networkProtocolName(NetworkProtocol::Value(settings->networkProtocol()), false));
+    reconnectAfterDisconnect = true;
+    stopTunnel();
 }
 
 void VpnCore::onByteCountChanged(quint64 received, quint64 sent)
@@ -376,6 +431,7 @@ void VpnCore::startTunnel(quint16 port)
         connection.vpnDns = DnsSettings(tunnelDns, true);
     }
     client->setConnectionSettings(connection);
+    setTunnelSettingsChanged(false);
     // Connecting from now on, not from the client's first report: a second press meanwhile
     // must not make a second tunnel.
     onVpnConnectionStateChanged(ConnectionState::Connecting, QString(), false, QString());
@@ -485,6 +541,8 @@ void VpnCore::onVpnConnectionStateChanged(ConnectionState::Id connectionStateId,
     case ConnectionState::Reconnecting:
         break;
     }
+    if (connectionState == ConnectionState::Disconnected)
+        setTunnelSettingsChanged(false);
     // A switch ends with the new tunnel up, or with nothing more to come.
     if (connectionStateId == ConnectionState::Connected || connectionStateId == ConnectionState::Error
         || (connectionState == ConnectionState::Disconnected && !reconnectTimer.isActive()))

@@ -52,6 +52,11 @@ class VpnCore : public QObject
     // The user chose another server while a tunnel was up or on its way: the old one goes and the
     // new one comes as one change. The new location's name, or empty.
     Q_PROPERTY(QString switchingTo READ switchingTo NOTIFY switchingToChanged)
+    // A setting the running tunnel was made without (transport, port, DNS, IPv6) changed: it
+    // applies from the next connection, or from reconnect().
+    Q_PROPERTY(bool settingsAwaitReconnection READ settingsAwaitReconnection NOTIFY settingsAwaitReconnectionChanged)
+    // The transport of the tunnel running or being made, by name; empty while there is none.
+    Q_PROPERTY(QString transportName READ transportName NOTIFY connectionStateChanged)
 
 public:
     enum VpnError {
@@ -105,6 +110,8 @@ public:
     bool protectionOn() const { return killSwitch.isEnabled(); }
     bool internetBlocked() const { return killSwitchEventShown; }
     QString switchingTo() const { return switchTarget; }
+    bool settingsAwaitReconnection() const { return tunnelSettingsChanged; }
+    QString transportName() const;
     // The transport of the tunnel running or last run, else the one chosen.
     NetworkProtocol::Value currentProtocol() const;
     bool wantsReconnection() const { return reconnectPending; }
@@ -136,6 +143,7 @@ signals:
     void vpnConnectionErrorRemedyChanged(VpnCore::ErrorRemedy remedy);
     void vpnOnlineTimeChanged(QString time);
     void switchingToChanged(QString location);
+    void settingsAwaitReconnectionChanged(bool waiting);
 
 public slots:
     void onApiRequestWireGuardAccountFinished(const WireGuardAccount& wireGuardAccount);
@@ -165,6 +173,8 @@ public:
     Q_INVOKABLE void connectToVpn();
     Q_INVOKABLE void disableKillSwitch();
     Q_INVOKABLE void disconnectFromVpn();
+    // The tunnel again with the settings as they are now, shown as one change.
+    Q_INVOKABLE void reconnect();
     Q_INVOKABLE void setAutoReconnectionOnError(bool set) { autoReconnectionOnError = set; }
     Q_INVOKABLE void setSearchModeForCountry(const QString& contryCode);
     Q_INVOKABLE void setVpnServerIp(const QString& ip, const QString& locationText, const QString& country = QString());
@@ -189,6 +199,8 @@ private:
     void reportConnectFailure(VpnError error, const QString& text, bool log, ErrorRemedy remedy = NoRemedy);
     void showError(const QString& text, ErrorRemedy remedy = NoRemedy);
     void setSwitchTarget(const QString& location);
+    void onTunnelSettingChanged();
+    void setTunnelSettingsChanged(bool changed);
     void connectLater();
     bool killSwitchUsable() const;
     void showLocation(const Location& source);
@@ -216,6 +228,7 @@ private:
     QPointer<QObject> countrySearch;
     QString vpnOnlineTime = QStringLiteral("00:00:00");
     QString switchTarget;
+    bool tunnelSettingsChanged = false;
     QString assignedInternalIp;
     QString serverIp;
     QStringList userDns;

@@ -280,7 +280,11 @@ bool GeneralSettings::vaildCredentials() const
 
 void GeneralSettings::setUseCustomDnsServerAddresses(const QStringList& ipAddresses)
 {
-    customDns = DnsSettings(ipAddresses, true);
+    const DnsSettings value(ipAddresses, true);
+    if (value == customDns)
+        return;
+    customDns = value;
+    emit customDnsServerAddressesChanged();
 }
 
 bool GeneralSettings::initialSetupCompleted() const

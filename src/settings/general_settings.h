@@ -160,6 +160,7 @@ signals:
     void launchAppOnStartupChanged(bool enable);
     void showNotificationsChanged(bool enable);
     void useCustomDnsServerAddressesChanged(bool enable);
+    void customDnsServerAddressesChanged();
     void languageIndexChanged(int languageIndex);
     void tcpPortIndexChanged(bool index);
     void udpPortIndexChanged(bool index);

@@ -107,6 +107,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page->text(QStringLiteral("currentIpText")).contains(server), 30000);
         QVERIFY(!page->text(QStringLiteral("currentLocation")).isEmpty());
         QTRY_VERIFY(page->text(QStringLiteral("downloadRateText")).endsWith(QLatin1String("/s")));
+        QCOMPARE(page->text(QStringLiteral("transportText")), QStringLiteral("Over OpenVPN (UDP)"));
         const QString started = page->text(QStringLiteral("onlineTimeText"));
         QTRY_VERIFY_WITH_TIMEOUT(page->text(QStringLiteral("onlineTimeText")) != started, 5000);
 
@@ -165,6 +166,27 @@ private slots:
         QVERIFY(page->type(QStringLiteral("serverSearchField"), QString()));
         core->disconnectFromVpn();
         QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Disconnected, tunnelTimeout);
+    }
+
+    // Another transport chosen while up: the page says it waits, and reconnecting takes it.
+    void protocolChangedWhileConnected()
+    {
+        GeneralSettings* settings = GeneralSettings::instance();
+        VpnCore* core = application->connectionController();
+        core->connectToVpn();
+        QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Connected, tunnelTimeout);
+        QVERIFY(!page->shown(QStringLiteral("reconnectNowButton")));
+        settings->setNetworkProtocol(NetworkProtocol::OpenVpnTcp);
+        QTRY_VERIFY(page->shown(QStringLiteral("reconnectNowButton")));
+        QVERIFY(page->click(QStringLiteral("reconnectNowButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(core->state() == ConnectionState::Connected && core->switchingTo().isEmpty(), tunnelTimeout);
+        QCOMPARE(page->text(QStringLiteral("transportText")), QStringLiteral("Over OpenVPN (TCP)"));
+        QVERIFY(!page->shown(QStringLiteral("reconnectNowButton")));
+        settings->setNetworkProtocol(NetworkProtocol::OpenVpnUdp);
+        QTRY_VERIFY(page->shown(QStringLiteral("reconnectNowButton")));
+        core->disconnectFromVpn();
+        QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Disconnected, tunnelTimeout);
+        QVERIFY(!page->shown(QStringLiteral("reconnectNowButton")));
     }
 
     // A refused password: the error stays where the state is until the next press, with the way

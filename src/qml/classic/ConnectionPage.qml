@@ -52,6 +52,16 @@ Item {
             Layout.alignment: Qt.AlignHCenter
         }
 
+        TransportLine {
+            Layout.alignment: Qt.AlignHCenter
+        }
+
+        ReconnectNotice {
+            Layout.fillWidth: true
+            Layout.leftMargin: 28
+            Layout.rightMargin: 28
+        }
+
         ConnectionErrorLine {
             Layout.fillWidth: true
             Layout.leftMargin: 28

@@ -89,10 +89,18 @@ Rectangle {
             width: Math.min(implicitWidth, content.width)
         }
 
+        TransportLine {
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
+
         ConnectionErrorLine {
             width: content.width
             onAccountRequested: page.settingsRequested()
             onProtocolRequested: page.settingsRequested()
+        }
+
+        ReconnectNotice {
+            width: content.width
         }
 
         Row {

@@ -345,6 +345,65 @@ private slots:
         QCOMPARE(core->errorText().isEmpty(), ending == QLatin1String("up"));
     }
 
+    void settingsChangedWhileConnected_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::newRow("protocol") << "protocol";
+        QTest::newRow("chosen port") << "port";
+        QTest::newRow("own DNS servers") << "dns";
+        QTest::newRow("IPv6") << "ipv6";
+    }
+
+    // What the running tunnel was made without is announced; undone, it is not; reconnect()
+    // makes the tunnel again with it, as one change.
+    void settingsChangedWhileConnected()
+    {
+        QFETCH(QString, setting);
+        GeneralSettings* settings = GeneralSettings::instance();
+        const bool ipv6 = settings->ipv6Enabled();
+        const auto change = [&](bool apply) {
+            if (setting == QLatin1String("protocol"))
+                settings->setNetworkProtocol(apply ? NetworkProtocol::Stealth : NetworkProtocol::OpenVpnUdp);
+            else if (setting == QLatin1String("port"))
+                settings->setUdpPortIndex(apply ? 2 : 1);
+            else if (setting == QLatin1String("dns"))
+                settings->setUseCustomDnsServerAddresses(apply);
+            else
+                settings->setIpv6Enabled(apply ? !ipv6 : ipv6);
+        };
+        settings->setUseCustomDnsServerAddresses(QStringList{QStringLiteral("192.0.2.53")});
+        QVERIFY(connectAndComeUp());
+        QCOMPARE(core->transportName(), QStringLiteral("OpenVPN (UDP)"));
+        QVERIFY(!core->settingsAwaitReconnection());
+        change(true);
+        QVERIFY(core->settingsAwaitReconnection());
+        change(false);
+        QVERIFY(!core->settingsAwaitReconnection());
+        change(true);
+        QVERIFY(core->settingsAwaitReconnection());
+
+        core->reconnect();
+        QVERIFY(!core->switchingTo().isEmpty());
+        QTRY_COMPARE(clients.count(), 2);
+        QVERIFY(!core->settingsAwaitReconnection());
+        const VpnConnectionSettings made = clients.last()->connectionSettings();
+        QCOMPARE(made.protocol, NetworkProtocol::Value(settings->networkProtocol()));
+        QCOMPARE(made.userDns, settings->userDnsSettings());
+        QCOMPARE(made.ipv6Enabled, settings->ipv6Enabled());
+        clients.last()->report(ConnectionState::Connecting);
+        clients.last()->report(ConnectionState::Connected);
+        QVERIFY(core->switchingTo().isEmpty());
+
+        change(false);
+        settings->setUseCustomDnsServerAddresses(false);
+        core->disconnectFromVpn();
+        QVERIFY(core->transportName().isEmpty());
+        // Nothing runs: every setting applies at the next connection anyway.
+        change(true);
+        QVERIFY(!core->settingsAwaitReconnection());
+        change(false);
+    }
+
     void onlineTimeText_data()
     {
         QTest::addColumn<QDateTime>("since");
