@@ -97,7 +97,9 @@ QString VpnCore::bestStringForCountry(const QString& contryCode) const
 {
     if (contryCode.isEmpty())
         return QString();
-    return tr("Best in") + QLatin1Char(' ') + contryCode.toUpper();
+    // The country by name where it is known: a code means little to most users.
+    const QString name = countryName(contryCode);
+    return tr("Best in") + QLatin1Char(' ') + (name.isEmpty() ? contryCode.toUpper() : name);
 }
 
 void VpnCore::updateFavorite(const QString& serverId, bool set)

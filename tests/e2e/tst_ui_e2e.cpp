@@ -321,6 +321,57 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(logWindow, "close"));
     }
 
+    // Every page in every shipped language, connected: nothing a user must read is cut short,
+    // and what the page says about the choice follows the language.
+    void everyLanguageFitsAndFollows()
+    {
+        GeneralSettings* settings = GeneralSettings::instance();
+        VpnCore* core = application->connectionController();
+        QVERIFY(page->click(QStringLiteral("menuServerList")));
+        QVERIFY(page->click(QStringLiteral("allServersTab")));
+        QVERIFY(page->click(QStringLiteral("countryBestButton_de"), QStringLiteral("allServersList")));
+        QTRY_COMPARE(page->text(QStringLiteral("chosenLocationText")), QStringLiteral("Best in Germany"));
+        core->connectToVpn();
+        QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Connected, tunnelTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(page->text(QStringLiteral("currentIpText")).contains(QLatin1Char('.')), 30000);
+
+        QStringList cut;
+        const auto look = [&](const QString& where) {
+            QTest::qWait(50);
+            for (const QString& text : page->elidedTexts())
+                cut.append(QStringLiteral("%1 (%2): %3").arg(settings->language(), where, text));
+        };
+        const QStringList languages = settings->languageList();
+        QVERIFY(languages.size() >= 3);
+        for (int index = 0; index < languages.size(); ++index) {
+            settings->setLanguageIndex(index);
+            QTest::qWait(100);
+            const QString best = page->text(QStringLiteral("chosenLocationText"));
+            QVERIFY2(best.endsWith(QLatin1String(" Germany")), qPrintable(best));
+            if (settings->language() != QLatin1String("en"))
+                QVERIFY2(!best.startsWith(QLatin1String("Best in")), qPrintable(best));
+            for (const bool iconMenu : {false, true}) {
+                settings->setMenuInIconMode(iconMenu);
+                if (page->shown(QStringLiteral("serverListPage")))
+                    QVERIFY(page->click(QStringLiteral("menuServerList")));
+                look(iconMenu ? QStringLiteral("connection, narrow menu") : QStringLiteral("connection, wide menu"));
+            }
+            QVERIFY(page->click(QStringLiteral("menuServerList")));
+            for (const QString& tab : {QStringLiteral("recommendedTab"), QStringLiteral("allServersTab"), QStringLiteral("favoritesTab")}) {
+                QVERIFY(page->click(tab));
+                look(tab);
+            }
+            QVERIFY(page->click(QStringLiteral("menuSettings")));
+            QTRY_VERIFY(page->shown(QStringLiteral("settingsPage")));
+            look(QStringLiteral("settings"));
+            QVERIFY(page->click(QStringLiteral("settingsBackButton")));
+        }
+        settings->setLanguageIndex(0);
+        core->disconnectFromVpn();
+        QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Disconnected, tunnelTimeout);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
     void bugReportReachesTheProvider()
     {
         const QDir uploads(testbed("VELMORA_TESTBED_PROVIDER_STATE") + QStringLiteral("/feedback"));

@@ -102,3 +102,27 @@ QString PageDriver::text(const QString& name) const
     QQuickItem* target = item(name);
     return target ? target->property("text").toString() : QStringLiteral("<no %1>").arg(name);
 }
+
+namespace {
+
+void collectElided(QQuickItem* item, const QString& namedAbove, QStringList& found)
+{
+    if (!item->isVisible() || item->opacity() == 0)
+        return;
+    const QString name = item->objectName().isEmpty() ? namedAbove : item->objectName();
+    if (item->inherits("QQuickText") && item->property("truncated").toBool() && item->width() > 0)
+        found.append(QStringLiteral("%1: %2").arg(name, item->property("text").toString()));
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        collectElided(child, name, found);
+}
+
+} // namespace
+
+QStringList PageDriver::elidedTexts() const
+{
+    QStringList found;
+    if (QQuickWindow* shownWindow = window())
+        collectElided(shownWindow->contentItem(), QStringLiteral("window"), found);
+    return found;
+}

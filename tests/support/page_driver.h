@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QQmlApplicationEngine;
 class QQuickItem;
@@ -32,6 +33,9 @@ public:
     // Sets the field's text; false without such a field.
     bool type(const QString& name, const QString& text) const;
     QString text(const QString& name) const;
+    // Every shown text cut short (elided, or past its last line), as "name: text"; the name is
+    // the nearest named item's.
+    QStringList elidedTexts() const;
 
 private:
     QQmlApplicationEngine* engine = nullptr;

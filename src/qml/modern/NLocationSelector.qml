@@ -46,6 +46,8 @@ NCard {
             text: selector.locationText
             font.pixelSize: 16
             font.bold: true
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
         }
     }
     NIcon {

@@ -72,6 +72,10 @@ Item {
         visible: !item.iconMode
         font.pixelSize: 14
         font.bold: item.selected
+        // Longer names of other languages take a second line rather than lose their end.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        lineHeight: 0.9
     }
 
     Rectangle {

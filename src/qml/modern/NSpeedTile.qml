@@ -33,12 +33,18 @@ Item {
         AGreyLabel {
             width: parent.width
             text: tile.title
+            // A long word of another language gets smaller rather than cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
         }
         ALabel {
             id: value
             width: parent.width
             font.pixelSize: 17
             font.bold: true
+            // Totals of three digits and more keep their unit.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 11
             text: tile.speed ? (tile.speed.dimension.length > 0 ? tile.speed.value + " " + tile.speed.dimension : tile.speed.value) : "0"
         }
         AGreyLabel {
