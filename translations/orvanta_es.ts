@@ -719,6 +719,10 @@ Do you want to update to version %1?</source>
         <source>Location</source>
         <translation>Ubicación</translation>
     </message>
+    <message>
+        <source>Location: %1</source>
+        <translation>Ubicación: %1</translation>
+    </message>
 </context>
 <context>
     <name>NLogWindow</name>

@@ -719,6 +719,10 @@ Voulez-vous passer à la version %1 ?</translation>
         <source>Location</source>
         <translation>Emplacement</translation>
     </message>
+    <message>
+        <source>Location: %1</source>
+        <translation>Emplacement : %1</translation>
+    </message>
 </context>
 <context>
     <name>NLogWindow</name>

@@ -8,6 +8,7 @@
 #include "core/vpn_core.h"
 #include "settings/general_settings.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QQmlContext>
@@ -27,6 +28,43 @@ const int tunnelTimeout = 60000;
 QString testbed(const char* name)
 {
     return qEnvironmentVariable(name);
+}
+
+// The nearest object name at or above the item.
+QString namedAbove(QQuickItem* item)
+{
+    for (QQuickItem* up = item; up; up = up->parentItem()) {
+        if (!up->objectName().isEmpty())
+            return up->objectName();
+    }
+    return QStringLiteral("(unnamed)");
+}
+
+// The name a screen reader gets: the one given, else a button's own text.
+QString accessibleName(QQuickItem* item)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
+    const QString given = face ? face->text(QAccessible::Name) : QString();
+    if (!given.isEmpty() || !item->inherits("QQuickAbstractButton"))
+        return given;
+    return item->property("text").toString();
+}
+
+// Shown click areas with no keyboard route: nothing at or above them takes the focus by Tab.
+void collectMouseOnly(QQuickItem* item, QStringList& found)
+{
+    if (!item->isVisible() || item->opacity() == 0)
+        return;
+    if (item->inherits("QQuickMouseArea") && item->isEnabled() && item->property("cursorShape").toInt() == Qt::PointingHandCursor) {
+        bool reachable = false;
+        for (QQuickItem* up = item; up && !reachable; up = up->parentItem())
+            reachable = up->activeFocusOnTab();
+        if (!reachable)
+            found.append(namedAbove(item));
+    }
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        collectMouseOnly(child, found);
 }
 
 } // namespace
@@ -370,6 +408,92 @@ private slots:
         core->disconnectFromVpn();
         QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Disconnected, tunnelTimeout);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // Tab walks every control in reading order, each with a name; the keys work on what it reaches.
+    QStringList tabCycle()
+    {
+        QQuickWindow* window = page->window();
+        QStringList order;
+        for (int step = 0; step < 60; ++step) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            QQuickItem* focused = window->activeFocusItem();
+            const QString name = namedAbove(focused);
+            if (!order.isEmpty() && name == order.first())
+                break;
+            order.append(name);
+            if (accessibleName(focused).isEmpty())
+                order.append(QStringLiteral("NO NAME"));
+        }
+        return order;
+    }
+
+    bool tabTo(const QString& name)
+    {
+        for (int step = 0; step < 60; ++step) {
+            QTest::keyClick(page->window(), Qt::Key_Tab);
+            if (namedAbove(page->window()->activeFocusItem()) == name)
+                return true;
+        }
+        return false;
+    }
+
+    void keyboardReachesEveryControl()
+    {
+        GeneralSettings* settings = GeneralSettings::instance();
+        VpnCore* core = application->connectionController();
+        settings->setMenuInIconMode(false);
+        QTRY_VERIFY(page->shown(QStringLiteral("vpnPage")));
+        QStringList mouseOnly;
+        collectMouseOnly(page->window()->contentItem(), mouseOnly);
+        QVERIFY2(mouseOnly.isEmpty(), qPrintable(mouseOnly.join(QLatin1String(", "))));
+
+        const QStringList order = tabCycle();
+        QVERIFY2(!order.contains(QStringLiteral("NO NAME")), qPrintable(order.join(QLatin1String(", "))));
+        const QStringList reading{QStringLiteral("menuCollapseButton"), QStringLiteral("menuServerList"), QStringLiteral("menuSettings"),
+                                  QStringLiteral("menuDarkMode"), QStringLiteral("menuWideScreen"), QStringLiteral("menuFeedback"),
+                                  QStringLiteral("menuAccount"), QStringLiteral("menuAbout"), QStringLiteral("connectButton"),
+                                  QStringLiteral("locationSelector")};
+        int at = 0;
+        for (const QString& name : order) {
+            if (at < reading.size() && name == reading.at(at))
+                ++at;
+        }
+        QVERIFY2(at == reading.size(), qPrintable(order.join(QLatin1String(", "))));
+
+        // The location opens the list; the search finds, Down and Enter pick, Esc goes back.
+        QVERIFY(tabTo(QStringLiteral("locationSelector")));
+        QTest::keyClick(page->window(), Qt::Key_Return);
+        QTRY_VERIFY(page->shown(QStringLiteral("serverListPage")));
+        QVERIFY(page->click(QStringLiteral("allServersTab")));
+        mouseOnly.clear();
+        collectMouseOnly(page->window()->contentItem(), mouseOnly);
+        QVERIFY2(mouseOnly.isEmpty(), qPrintable(mouseOnly.join(QLatin1String(", "))));
+        QVERIFY(tabTo(QStringLiteral("serverSearchField")));
+        const QString second = testbed("VELMORA_TESTBED_SERVER2_IP");
+        for (const char letter : QByteArray("Frankf"))
+            QTest::keyClick(page->window(), letter);
+        QTRY_VERIFY(page->shown(QStringLiteral("serverRow_") + second, QStringLiteral("allServersList")));
+        QTest::keyClick(page->window(), Qt::Key_Down);
+        QVERIFY(page->item(QStringLiteral("allServersList"))->hasActiveFocus());
+        QTest::keyClick(page->window(), Qt::Key_Down);
+        QTest::keyClick(page->window(), Qt::Key_Return);
+        QTRY_COMPARE(core->currentServer().ip, second);
+        QTest::keyClick(page->window(), Qt::Key_Escape);
+        QTRY_VERIFY(!page->shown(QStringLiteral("serverListPage")));
+        QVERIFY(page->type(QStringLiteral("serverSearchField"), QString()));
+
+        // Settings: every control on the way, Esc back.
+        QVERIFY(tabTo(QStringLiteral("menuSettings")));
+        QTest::keyClick(page->window(), Qt::Key_Space);
+        QTRY_VERIFY(page->shown(QStringLiteral("settingsPage")));
+        mouseOnly.clear();
+        collectMouseOnly(page->window()->contentItem(), mouseOnly);
+        QVERIFY2(mouseOnly.isEmpty(), qPrintable(mouseOnly.join(QLatin1String(", "))));
+        const QStringList settingsOrder = tabCycle();
+        QVERIFY2(!settingsOrder.contains(QStringLiteral("NO NAME")), qPrintable(settingsOrder.join(QLatin1String(", "))));
+        QTest::keyClick(page->window(), Qt::Key_Escape);
+        QTRY_VERIFY(!page->shown(QStringLiteral("settingsPage")));
     }
 
     void bugReportReachesTheProvider()

@@ -64,7 +64,7 @@ Button {
             height: width
             radius: width / 2
             color: control.faceColor
-            border.width: control.visualFocus ? 4 : 3
+            border.width: 3
             border.color: nStyle.vpnConnectionButtonColor3
             opacity: !control.enabled ? nStyle.opacityDisabledState
                    : control.down ? nStyle.opacityPressedState
@@ -94,6 +94,13 @@ Button {
                 color: control.labelColor
             }
         }
+    }
+
+    NFocusRing {
+        anchors.margins: 10
+        radius: width / 2
+        border.width: 3
+        shown: control.visualFocus
     }
 
     MouseArea {

@@ -12,6 +12,7 @@ AbstractButton {
     implicitWidth: 40
     implicitHeight: 40
     hoverEnabled: true
+    Accessible.name: toolTipText
     opacity: !enabled ? nStyle.opacityDisabledState : down ? nStyle.opacityPressedState : 1.0
 
     contentItem: Item {
@@ -26,8 +27,12 @@ AbstractButton {
         color: control.hovered || control.visualFocus ? nStyle.navigationButtonBackgroundColor : "transparent"
     }
 
+    NFocusRing {
+        shown: control.visualFocus
+    }
+
     AToolTip {
-        visible: control.hovered && control.toolTipText.length > 0
+        visible: (control.hovered || control.visualFocus) && control.toolTipText.length > 0
         text: control.toolTipText
     }
 }

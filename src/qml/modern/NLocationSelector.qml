@@ -12,6 +12,18 @@ NCard {
     signal clicked()
 
     implicitHeight: 68
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTr("Location: %1").arg(selector.locationText)
+    Accessible.onPressAction: selector.clicked()
+    Keys.onReturnPressed: selector.clicked()
+    Keys.onEnterPressed: selector.clicked()
+    Keys.onSpacePressed: selector.clicked()
+
+    NFocusRing {
+        shown: selector.activeFocus
+        radius: selector.radius + 2
+    }
 
     Image {
         id: flag

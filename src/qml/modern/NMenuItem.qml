@@ -17,9 +17,24 @@ Item {
     signal clicked()
 
     implicitHeight: 44
+    activeFocusOnTab: true
     Accessible.role: switchable ? Accessible.CheckBox : Accessible.MenuItem
     Accessible.name: text
+    Accessible.checkable: switchable
     Accessible.checked: checked
+    Accessible.onPressAction: item.clicked()
+    Accessible.onToggleAction: item.clicked()
+    Keys.onReturnPressed: item.clicked()
+    Keys.onEnterPressed: item.clicked()
+    Keys.onSpacePressed: item.clicked()
+
+    NFocusRing {
+        anchors.leftMargin: 6
+        anchors.rightMargin: 6
+        anchors.topMargin: 1
+        anchors.bottomMargin: 1
+        shown: item.activeFocus
+    }
 
     Rectangle {
         anchors.fill: parent

@@ -25,6 +25,8 @@ Item {
     property bool chosen: false
     property bool nested: false
     property bool shown: true
+    // The list's keyboard position is on this row.
+    property bool keyboardCurrent: false
 
     signal toggleRequested()
     signal serverPicked()
@@ -39,6 +41,18 @@ Item {
     height: shown ? (header ? 48 : expandable ? 56 : 60) : 0
     visible: shown
     clip: true
+    Accessible.role: Accessible.ListItem
+    Accessible.name: subtitle.length > 0 ? title + ", " + subtitle : title
+    Accessible.selected: chosen
+    Accessible.onPressAction: activate()
+
+    // What a click on the row does; Enter and Space on the keyboard's row too.
+    function activate() {
+        if (row.header || row.expandable)
+            row.toggleRequested()
+        else
+            row.serverPicked()
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -87,12 +101,12 @@ Item {
     AMouseAreaHandler {
         id: area
         anchors.fill: parent
-        onClicked: {
-            if (row.header || row.expandable)
-                row.toggleRequested()
-            else
-                row.serverPicked()
-        }
+        onClicked: row.activate()
+    }
+
+    NFocusRing {
+        anchors.margins: 1
+        shown: row.keyboardCurrent
     }
 
     Row {

@@ -89,6 +89,21 @@ Rectangle {
                     placeholderText: qsTr("Search for a country or city")
                     // The model keeps only the matching rows: the list never holds hidden ones.
                     onTextChanged: serverListModel.search(text)
+                    // Down goes to the rows found; Enter takes the first one.
+                    Keys.onDownPressed: {
+                        allList.currentIndex = 0
+                        allList.forceActiveFocus(Qt.TabFocusReason)
+                    }
+                    Keys.onReturnPressed: takeFirst()
+                    Keys.onEnterPressed: takeFirst()
+
+                    function takeFirst() {
+                        if (allList.count === 0)
+                            return
+                        allList.currentIndex = 0
+                        allList.forceActiveFocus(Qt.TabFocusReason)
+                        allList.currentItem.activate()
+                    }
                 }
                 NServerListView {
                     id: allList

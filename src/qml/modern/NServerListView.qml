@@ -17,6 +17,33 @@ ListView {
 
     clip: true
     spacing: 0
+    // Tab reaches the list; the arrows move between its rows, Enter or Space opens a country or
+    // picks a server, F stars or unstars it, Shift+Enter picks a country's fastest server.
+    activeFocusOnTab: true
+    keyNavigationEnabled: true
+    currentIndex: -1
+    highlightFollowsCurrentItem: true
+    Accessible.role: Accessible.List
+    onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
+    Keys.onReturnPressed: activateCurrent(event)
+    Keys.onEnterPressed: activateCurrent(event)
+    Keys.onSpacePressed: activateCurrent(event)
+    Keys.onPressed: {
+        if (event.key === Qt.Key_F && currentItem && !currentItem.header && !currentItem.expandable) {
+            currentItem.favoriteToggled()
+            event.accepted = true
+        }
+    }
+
+    function activateCurrent(event) {
+        if (!currentItem)
+            return
+        if ((event.modifiers & Qt.ShiftModifier) && currentItem.expandable && !currentItem.header)
+            currentItem.countryPicked()
+        else
+            currentItem.activate()
+        event.accepted = true
+    }
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
@@ -57,6 +84,7 @@ ListView {
         expanded: list.expandedIds[model.Id] === true
         nested: list.expandable && !header && !expandable
         chosen: !header && !expandable && list.serverChoice !== null && list.serverChoice.serverIp === model.Id
+        keyboardCurrent: ListView.isCurrentItem && list.activeFocus
 
         onToggleRequested: list.model.expandCurrentItem(model.Id, !expanded)
         onServerPicked: {

@@ -126,6 +126,16 @@ ApplicationWindow {
         id: workspace
         anchors.fill: parent
         visible: mainWindow.signedIn
+        // Holds the keyboard focus while no control does, so that Esc always reaches it.
+        focus: true
+        // Esc goes back from a side page (dialogs close themselves first).
+        Keys.onEscapePressed: {
+            if (mainWindow.wideMode || mainWindow.sidePage === "") {
+                event.accepted = false
+                return
+            }
+            mainWindow.sidePage = ""
+        }
 
         NMenuPanel {
             id: menuPanel

@@ -24,6 +24,7 @@ SettingsSection {
     ATextField {
         id: userName
         objectName: "settingsUserNameField"
+        Accessible.name: qsTr("Username")
         width: section.width
         maximumLength: env.maxUserNameOrEmailLength
     }
@@ -34,6 +35,7 @@ SettingsSection {
     ATextField {
         id: password
         objectName: "settingsPasswordField"
+        Accessible.name: qsTr("Password")
         width: section.width
         echoMode: TextInput.Password
     }

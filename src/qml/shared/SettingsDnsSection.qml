@@ -48,6 +48,7 @@ SettingsSection {
     ATextField {
         id: primary
         objectName: "primaryDnsField"
+        Accessible.name: qsTr("Primary DNS server")
         width: section.width
         enabled: settings.useCustomDnsServerAddresses
         placeholderText: "1.1.1.1"
@@ -61,6 +62,7 @@ SettingsSection {
     ATextField {
         id: secondary
         objectName: "secondaryDnsField"
+        Accessible.name: qsTr("Secondary DNS server")
         width: section.width
         enabled: settings.useCustomDnsServerAddresses
         placeholderText: "9.9.9.9"

@@ -13,6 +13,7 @@ SettingsSection {
     }
     AComboBox {
         objectName: "languageComboBox"
+        Accessible.name: qsTr("Language")
         width: section.width
         model: settings.languageList
         currentIndex: settings.languageIndex

@@ -59,6 +59,7 @@ SettingsSection {
     }
     AComboBox {
         objectName: "udpPortComboBox"
+        Accessible.name: qsTr("UDP port")
         width: section.width
         visible: section.protocol === NetworkProtocol.OpenVpnUdp
         model: settings.allowedUdpPortsList
@@ -67,6 +68,7 @@ SettingsSection {
     }
     AComboBox {
         objectName: "tcpPortComboBox"
+        Accessible.name: qsTr("TCP port")
         width: section.width
         visible: section.protocol === NetworkProtocol.OpenVpnTcp
         model: tcpComboBoxListModel

@@ -21,6 +21,7 @@ SettingsSection {
     }
     AComboBox {
         objectName: "startMinimizedComboBox"
+        Accessible.name: qsTr("Window at start")
         width: section.width
         // In the order of the values: Disabled, InSystemTray, ToTaskBar.
         model: [qsTr("Shown"), qsTr("Hidden in the system tray"), qsTr("Minimised to the taskbar")]

@@ -43,6 +43,9 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         checked: row.checked
+        // The switch has no text of its own: the row's name is its name.
+        Accessible.name: row.text
+        Accessible.description: row.description
         onToggled: row.toggled(checked)
     }
 }

@@ -52,7 +52,18 @@ Button {
     background: Rectangle {
         radius: 8
         color: control.fillColor
-        border.width: control.secondary ? 1 : (control.visualFocus ? 2 : 0)
-        border.color: control.secondary ? nStyle.borderColor : nStyle.primaryBlackColor
+        border.width: control.secondary ? 1 : 0
+        border.color: nStyle.borderColor
+
+        // The keyboard focus mark, just outside the button.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: 10
+            color: "transparent"
+            border.width: 2
+            border.color: nStyle.accentColor
+            visible: control.visualFocus
+        }
     }
 }

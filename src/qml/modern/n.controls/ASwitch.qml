@@ -25,6 +25,17 @@ Switch {
         border.color: nStyle.switchBackgroundColor
         property color trackColor: nStyle.switchBackgroundColor
 
+        // The keyboard focus mark.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -4
+            radius: height / 2
+            color: "transparent"
+            border.width: 2
+            border.color: nStyle.accentColor
+            visible: control.visualFocus
+        }
+
         Rectangle {
             width: 18
             height: 18

@@ -23,6 +23,16 @@ TabButton {
 
     background: Rectangle {
         color: nStyle.tabBackgroundColor
+        // The keyboard focus mark.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 3
+            radius: 6
+            color: "transparent"
+            border.width: 2
+            border.color: nStyle.accentColor
+            visible: control.visualFocus
+        }
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
