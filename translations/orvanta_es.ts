@@ -1809,4 +1809,26 @@ Do you want to update to version %1?</source>
         <translation>Mediante %1</translation>
     </message>
 </context>
+<context>
+    <name>NThroughputGraph</name>
+    <message>
+        <source>Download</source>
+        <translation>Descarga</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Subida</translation>
+    </message>
+    <message>
+        <source>Download and upload rate of the last minute</source>
+        <translation>Velocidad de descarga y subida del último minuto</translation>
+    </message>
+</context>
+<context>
+    <name>RateHistory</name>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+</context>
 </TS>

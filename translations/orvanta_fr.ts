@@ -1809,4 +1809,26 @@ Voulez-vous passer à la version %1 ?</translation>
         <translation>Via %1</translation>
     </message>
 </context>
+<context>
+    <name>NThroughputGraph</name>
+    <message>
+        <source>Download</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <source>Download and upload rate of the last minute</source>
+        <translation>Débit descendant et montant de la dernière minute</translation>
+    </message>
+</context>
+<context>
+    <name>RateHistory</name>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+</context>
 </TS>

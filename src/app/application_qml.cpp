@@ -3,6 +3,7 @@
 #include "api/account.h"
 #include "base/env.h"
 #include "base/network_protocol.h"
+#include "core/rate_history.h"
 #include "core/speed_info.h"
 #include "core/vpn_core.h"
 #include "locations/location.h"
@@ -37,6 +38,7 @@ void Application::registerQmlTypes()
     const QString onlyEnums = QStringLiteral("Error: only enums");
     qmlRegisterUncreatableMetaObject(NetworkProtocol::staticMetaObject, "NetworkProtocol", 1, 0, "NetworkProtocol", onlyEnums);
     qmlRegisterUncreatableType<VpnCore>("VpnCore", 1, 0, "VpnCore", onlyEnums);
+    qmlRegisterUncreatableType<RateHistory>("RateHistory", 1, 0, "RateHistory", onlyEnums);
     qmlRegisterUncreatableMetaObject(StartMinimized::staticMetaObject, "StartMinimized", 1, 0, "StartMinimized", onlyEnums);
     qRegisterMetaType<ConnectionState::Id>();
     qRegisterMetaType<ConnectionState::Id>("Application::Id");

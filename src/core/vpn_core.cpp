@@ -177,6 +177,9 @@ void VpnCore::onByteCountChanged(quint64 received, quint64 sent)
         rateClock.start();
     downloadRate.setBytes(SpeedInfo::ratePerSecond(downloaded.byteCount(), received, elapsed));
     uploadRate.setBytes(SpeedInfo::ratePerSecond(uploaded.byteCount(), sent, elapsed));
+    // The first report only sets the starting totals.
+    if (elapsed > 0)
+        rateHistory.add(downloadRate.byteCount(), uploadRate.byteCount());
     downloaded.setBytes(received);
     uploaded.setBytes(sent);
     emit downloadedChanged(&downloaded);
@@ -599,6 +602,7 @@ void VpnCore::handleDown(const QString& reason, bool critical)
     uploaded.setBytes(0);
     downloadRate.setBytes(0);
     uploadRate.setBytes(0);
+    rateHistory.clear();
     rateClock.invalidate();
     vpnOnlineTime = QStringLiteral("00:00:00");
     showLocation(Location());

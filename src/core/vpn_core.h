@@ -2,6 +2,7 @@
 
 #include "base/connection_state.h"
 
+#include "rate_history.h"
 #include "speed_info.h"
 #include "adapters/dns_manager.h"
 #include "api/wireguard_account.h"
@@ -39,6 +40,8 @@ class VpnCore : public QObject
     // Bytes per second over the last report of the tunnel.
     Q_PROPERTY(SpeedInfo* downloadRate READ downloadRateInfo CONSTANT)
     Q_PROPERTY(SpeedInfo* uploadRate READ uploadRateInfo CONSTANT)
+    // Both rates over the last minute of the tunnel.
+    Q_PROPERTY(RateHistory* rateHistory READ rates CONSTANT)
     Q_PROPERTY(Location* currentLocation READ location NOTIFY currentLocationChanged)
     Q_PROPERTY(ConnectionState::Id connectionState READ state NOTIFY connectionStateChanged)
     Q_PROPERTY(QString currentIpInfoText READ ipInfoText NOTIFY currentIpInfoTextChanged)
@@ -100,6 +103,7 @@ public:
     SpeedInfo* uploadedInfo() { return &uploaded; }
     SpeedInfo* downloadRateInfo() { return &downloadRate; }
     SpeedInfo* uploadRateInfo() { return &uploadRate; }
+    RateHistory* rates() { return &rateHistory; }
     Location* location() const { return currentLocation; }
     ConnectionState::Id state() const { return connectionState; }
     QString ipInfoText() const { return currentIpInfoText; }
@@ -257,6 +261,7 @@ private:
     SpeedInfo downloaded;
     SpeedInfo downloadRate;
     SpeedInfo uploadRate;
+    RateHistory rateHistory;
     // When the totals shown were reported; invalid before the first report of a tunnel.
     QElapsedTimer rateClock;
     SpeedInfo uploaded;

@@ -146,6 +146,7 @@ private slots:
         QVERIFY(!page->text(QStringLiteral("currentLocation")).isEmpty());
         QTRY_VERIFY(page->text(QStringLiteral("downloadRateText")).endsWith(QLatin1String("/s")));
         QCOMPARE(page->text(QStringLiteral("transportText")), QStringLiteral("Over OpenVPN (UDP)"));
+        QVERIFY(page->shown(QStringLiteral("throughputGraph")));
         const QString started = page->text(QStringLiteral("onlineTimeText"));
         QTRY_VERIFY_WITH_TIMEOUT(page->text(QStringLiteral("onlineTimeText")) != started, 5000);
 
@@ -158,6 +159,7 @@ private slots:
         QCOMPARE(toolTip->property("text").toString(), QStringLiteral("Disconnection in progress..."));
         QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Disconnected, tunnelTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(page->text(QStringLiteral("currentIpText")).contains(testbed("VELMORA_TESTBED_CLIENT_IP")), 30000);
+        QVERIFY(!page->shown(QStringLiteral("throughputGraph")));
     }
 
     void anotherServerFromTheListWhileConnected()

@@ -178,5 +178,16 @@ Rectangle {
                 }
             }
         }
+
+        NCard {
+            width: content.width
+            implicitHeight: throughput.implicitHeight + 2 * padding
+            visible: vpnCore.vpnConnected
+
+            NThroughputGraph {
+                id: throughput
+                width: parent.width
+            }
+        }
     }
 }

@@ -981,8 +981,16 @@ private slots:
         emit client->byteCountChanged(5000, 7000);
         QCOMPARE(core->downloadedInfo()->readableString(), SpeedInfo::format(5000, true));
         QCOMPARE(core->uploadedInfo()->readableString(), SpeedInfo::format(7000, true));
+        // The first report sets the start; the graph gets rates from the second on.
+        QVERIFY(core->rates()->download().isEmpty());
+        QTest::qWait(20);
+        emit client->byteCountChanged(9000, 7000);
+        QCOMPARE(core->rates()->download().size(), 1);
+        QVERIFY(core->rates()->download().first().toDouble() > 0);
+        QCOMPARE(core->rates()->upload().first().toDouble(), 0.0);
         core->disconnectFromVpn();
         QCOMPARE(core->downloadedInfo()->readableString(), SpeedInfo::format(0, true));
+        QVERIFY(core->rates()->download().isEmpty());
     }
 
     void repairProtectionState_data()

@@ -1,3 +1,4 @@
+#include "core/rate_history.h"
 #include "core/speed_info.h"
 #include "theme/dash_circle.h"
 
@@ -6,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QtMath>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -73,6 +75,45 @@ private slots:
         QFETCH(qint64, elapsedMs);
         QFETCH(quint64, rate);
         QCOMPARE(SpeedInfo::ratePerSecond(before, now, elapsedMs), rate);
+    }
+
+    void rateScale_data()
+    {
+        QTest::addColumn<quint64>("highest");
+        QTest::addColumn<double>("top");
+        QTest::newRow("nothing moved") << quint64(0) << 0.0;
+        QTest::newRow("a few bytes") << quint64(3) << 5.0;
+        QTest::newRow("just over a hundred") << quint64(101) << 200.0;
+        QTest::newRow("bytes to KiB") << quint64(1001) << 1024.0;
+        QTest::newRow("3 MiB") << quint64(3 * 1024 * 1024) << 5.0 * 1024 * 1024;
+        QTest::newRow("exactly 2 KiB") << quint64(2048) << 2048.0;
+    }
+
+    void rateScale()
+    {
+        QFETCH(quint64, highest);
+        QFETCH(double, top);
+        QCOMPARE(RateHistory::roundedScale(highest), top);
+    }
+
+    // The last minute only, newest last; the scale follows what is still shown.
+    void rateHistoryKeepsTheLastMinute()
+    {
+        RateHistory history;
+        QSignalSpy changed(&history, &RateHistory::changed);
+        history.add(5000 * 1024, 10);
+        for (int second = 1; second <= RateHistory::samples; ++second)
+            history.add(quint64(second), quint64(2 * second));
+        QCOMPARE(history.download().size(), RateHistory::samples);
+        QCOMPARE(history.download().first().toDouble(), 1.0);
+        QCOMPARE(history.upload().last().toDouble(), 2.0 * RateHistory::samples);
+        // The burst scrolled out: the scale is the upload's again.
+        QCOMPARE(history.scaleTop(), RateHistory::roundedScale(2 * RateHistory::samples));
+        QCOMPARE(changed.count(), RateHistory::samples + 1);
+        history.clear();
+        QVERIFY(history.download().isEmpty());
+        QCOMPARE(history.scaleTop(), 0.0);
+        QCOMPARE(QQmlEngine::objectOwnership(&history), QQmlEngine::CppOwnership);
     }
 
     void notifiesEveryUpdate()
