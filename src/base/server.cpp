@@ -32,6 +32,12 @@ QString placeText(const Server& server)
     return QStringLiteral("%1, %2").arg(server.countryCode, server.city);
 }
 
+QString placeName(const Server& server)
+{
+    const QString country = countryName(server.countryCode);
+    return QStringLiteral("%1, %2").arg(country.isEmpty() ? server.countryCode : country, server.city);
+}
+
 QString shortPlaceText(const Server& server)
 {
     return server.isCountry ? server.countryCode : placeText(server);

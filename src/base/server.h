@@ -37,6 +37,8 @@ Q_DECLARE_METATYPE(Servers)
 
 // "<country code>, <city>"
 QString placeText(const Server& server);
+// As placeText(), with the country's name where it is known: what the pages show.
+QString placeName(const Server& server);
 // The country code alone for a country entry, else placeText().
 QString shortPlaceText(const Server& server);
 // The entry's own name when it carries one, else its country's name.

@@ -111,7 +111,7 @@ QString ServerListModel::locationText() const
     if (current == searchId)
         return tr("Search");
     const Server* record = currentRecord();
-    return record ? placeText(*record) : tr("Not selected");
+    return record ? placeName(*record) : tr("Not selected");
 }
 
 QString ServerListModel::locationImageSource() const

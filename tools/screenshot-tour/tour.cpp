@@ -174,6 +174,62 @@ bool Tour::modernPages(const QString& look)
         && waitFor([&] { return !page.shown(QStringLiteral("logWindow")); }, pageTimeout, QStringLiteral("logs closed"));
 }
 
+bool Tour::momentsOfTheConnection(const QString& look)
+{
+    const QString prefix = QStringLiteral("modern-") + look + QLatin1Char('-');
+    VpnCore* core = app.connectionController();
+    GeneralSettings* settings = GeneralSettings::instance();
+
+    QString other;
+    for (const char* name : {"VELMORA_TESTBED_SERVER_IP", "VELMORA_TESTBED_SERVER2_IP"}) {
+        if (testbed(name) != core->currentServer().ip)
+            other = testbed(name);
+    }
+    const QString list = QStringLiteral("allServersList");
+    if (!click(QStringLiteral("menuServerList")) || !click(QStringLiteral("allServersTab")) || !settle(list))
+        return false;
+    const QString row = QStringLiteral("serverRow_") + other;
+    if (!page.shown(row, list)) {
+        QQuickItem* item = nullptr;
+        for (const QString& code : {QStringLiteral("nl"), QStringLiteral("de"), QStringLiteral("se"), QStringLiteral("ch")}) {
+            if (!page.shown(row, list) && (item = page.item(QStringLiteral("countryRow_") + code, list)))
+                page.click(item->objectName(), list);
+        }
+    }
+    if (!click(row, list)
+        || !waitFor([&] { return !core->switchingTo().isEmpty(); }, pageTimeout, QStringLiteral("switch started"))
+        || !save(prefix + QStringLiteral("switching")))
+        return false;
+    if (!waitFor([&] { return core->state() == ConnectionState::Connected && core->switchingTo().isEmpty()
+                              && page.text(QStringLiteral("currentIpText")).contains(other); },
+                 tunnelTimeout, QStringLiteral("switched"))
+        || !settle(QStringLiteral("connectButton")))
+        return false;
+
+    settings->setLanguage(QStringLiteral("fr"));
+    if (!settle(QStringLiteral("connectButton")) || !save(prefix + QStringLiteral("french")))
+        return false;
+    settings->setLanguage(QStringLiteral("en"));
+
+    // The notice as it comes after a tunnel that could not be brought back.
+    QObject* notice = page.item(QStringLiteral("killSwitchDialog"));
+    if (!notice || !QMetaObject::invokeMethod(notice, "open") || !settle(QStringLiteral("killSwitchReconnectButton"))
+        || !save(prefix + QStringLiteral("kill-switch")) || !QMetaObject::invokeMethod(notice, "close"))
+        return fail(QStringLiteral("kill-switch notice"));
+    if (!waitFor([&] { return !page.shown(QStringLiteral("killSwitchDialog")); }, pageTimeout, QStringLiteral("notice closed"))
+        || !disconnect())
+        return false;
+
+    const QString password = settings->password();
+    settings->setPassword(QStringLiteral("not the password"));
+    const bool refused = click(QStringLiteral("connectButton")) && settle(QStringLiteral("connectionErrorRemedy"))
+        && save(prefix + QStringLiteral("error"));
+    settings->setPassword(password);
+    // The user's next action takes the error away.
+    core->disconnectFromVpn();
+    return refused;
+}
+
 bool Tour::splashGone()
 {
     return waitFor([&] { return page.window() && page.window()->isVisible() && !page.shown(QStringLiteral("splashScreen")); },
@@ -199,7 +255,7 @@ bool Tour::runModern()
         || !waitFor([&] { return !settings->darkMode(); }, pageTimeout, QStringLiteral("light look"))
         || !settle(QStringLiteral("connectButton")) || !save(QStringLiteral("modern-light-connected")))
         return false;
-    return disconnect() && modernPages(QStringLiteral("light"));
+    return momentsOfTheConnection(QStringLiteral("light")) && disconnectedPageReady() && modernPages(QStringLiteral("light"));
 }
 
 bool Tour::runClassic()

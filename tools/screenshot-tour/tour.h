@@ -35,6 +35,9 @@ private:
     bool disconnect();
     // The pages that look the same connected or not, in the current look.
     bool modernPages(const QString& look);
+    // While connected: a switch of servers under way, a page in French and the kill-switch
+    // notice; then, disconnected, a refused password.
+    bool momentsOfTheConnection(const QString& look);
 
     Application& app;
     PageDriver page;

@@ -11,6 +11,9 @@ Row {
     readonly property var names: [qsTr("Not connected"), qsTr("Preparing..."), qsTr("Connecting..."), qsTr("Connected"),
                                   qsTr("Disconnecting..."), qsTr("Reconnecting..."), qsTr("Connection error"), qsTr("Unknown")]
 
+    // The widest the line may be; a longer text is cut at its end.
+    property real maximumWidth: 100000
+
     spacing: 10
 
     Rectangle {
@@ -27,7 +30,10 @@ Row {
         objectName: "connectionStateText"
         anchors.verticalCenter: parent.verticalCenter
         font.pixelSize: 20
-        width: Math.min(implicitWidth, row.width - x)
+        width: Math.min(implicitWidth, row.maximumWidth - x)
+        // A long place name gets smaller before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 14
         elide: Text.ElideRight
         // A switch of servers reads as one change, whatever the tunnels do meanwhile.
         text: vpnCore.switchingTo.length > 0 ? qsTr("Switching to %1...").arg(vpnCore.switchingTo)

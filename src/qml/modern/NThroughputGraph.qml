@@ -50,7 +50,7 @@ Column {
     Canvas {
         id: canvas
         width: graph.width
-        height: 84
+        height: 56
         Accessible.role: Accessible.Chart
         Accessible.name: qsTr("Download and upload rate of the last minute")
 

@@ -86,7 +86,7 @@ Rectangle {
 
         NConnectionStateText {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(implicitWidth, content.width)
+            maximumWidth: content.width
         }
 
         TransportLine {

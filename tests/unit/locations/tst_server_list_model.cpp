@@ -146,14 +146,14 @@ private slots:
         const int full = ServerListModel::Full;
         const int nearest = ServerListModel::Recommended;
         // The feed's fourth server, counted from 0 in feed order (grouped by country, then city).
-        QTest::newRow("index") << full << "3" << "de1.example" << "" << "DE, Frankfurt";
-        QTest::newRow("address") << full << "192.0.2.21" << "nl1.example" << "" << "NL, Amsterdam";
-        QTest::newRow("name of a collapsed country's server") << full << "nl1.example" << "nl1.example" << "" << "NL, Amsterdam";
-        QTest::newRow("address of the second of two equal names") << nearest << "192.0.2.22" << "edge.example" << "Rotterdam" << "NL, Rotterdam";
-        QTest::newRow("name shared by two") << nearest << "edge.example" << "edge.example" << "Geneva" << "CH, Geneva";
+        QTest::newRow("index") << full << "3" << "de1.example" << "" << "Germany, Frankfurt";
+        QTest::newRow("address") << full << "192.0.2.21" << "nl1.example" << "" << "Netherlands, Amsterdam";
+        QTest::newRow("name of a collapsed country's server") << full << "nl1.example" << "nl1.example" << "" << "Netherlands, Amsterdam";
+        QTest::newRow("address of the second of two equal names") << nearest << "192.0.2.22" << "edge.example" << "Rotterdam" << "Netherlands, Rotterdam";
+        QTest::newRow("name shared by two") << nearest << "edge.example" << "edge.example" << "Geneva" << "Switzerland, Geneva";
         QTest::newRow("unknown name") << nearest << "gone.example" << "" << "" << "Not selected";
-        QTest::newRow("index past the end") << nearest << "99" << "edge.example" << "Geneva" << "CH, Geneva";
-        QTest::newRow("no host name at all") << nearest << "not a host" << "edge.example" << "Geneva" << "CH, Geneva";
+        QTest::newRow("index past the end") << nearest << "99" << "edge.example" << "Geneva" << "Switzerland, Geneva";
+        QTest::newRow("no host name at all") << nearest << "not a host" << "edge.example" << "Geneva" << "Switzerland, Geneva";
     }
 
     void updateCurrentServer()
@@ -263,7 +263,7 @@ private slots:
 
         recent.updateCurrentServer(QStringLiteral("192.0.2.22"));
         QCOMPARE(recentIp.size(), 1);
-        QCOMPARE(recentText.at(0).at(0).toString(), QStringLiteral("NL, Rotterdam"));
+        QCOMPARE(recentText.at(0).at(0).toString(), QStringLiteral("Netherlands, Rotterdam"));
 
         // The same country keeps its flag: nothing new to say about the image.
         full.updateCurrentServer(QStringLiteral("192.0.2.21"), false);
