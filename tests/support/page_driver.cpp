@@ -105,16 +105,21 @@ QString PageDriver::text(const QString& name) const
 
 namespace {
 
-void collectElided(QQuickItem* item, const QString& namedAbove, QStringList& found)
+void collectElided(QQuickItem* item, const QString& namedAbove, qreal windowWidth, QStringList& found)
 {
     if (!item->isVisible() || item->opacity() == 0)
         return;
     const QString name = item->objectName().isEmpty() ? namedAbove : item->objectName();
-    if (item->inherits("QQuickText") && item->property("truncated").toBool() && item->width() > 0)
-        found.append(QStringLiteral("%1: %2").arg(name, item->property("text").toString()));
+    if (item->inherits("QQuickText") && item->width() > 0 && !item->property("text").toString().isEmpty()) {
+        const QString text = item->property("text").toString();
+        if (item->property("truncated").toBool())
+            found.append(QStringLiteral("%1: %2").arg(name, text));
+        else if (item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).right() > windowWidth + 1)
+            found.append(QStringLiteral("%1 (past the window's edge): %2").arg(name, text));
+    }
     const QList<QQuickItem*> children = item->childItems();
     for (QQuickItem* child : children)
-        collectElided(child, name, found);
+        collectElided(child, name, windowWidth, found);
 }
 
 } // namespace
@@ -123,6 +128,6 @@ QStringList PageDriver::elidedTexts() const
 {
     QStringList found;
     if (QQuickWindow* shownWindow = window())
-        collectElided(shownWindow->contentItem(), QStringLiteral("window"), found);
+        collectElided(shownWindow->contentItem(), QStringLiteral("window"), shownWindow->width(), found);
     return found;
 }

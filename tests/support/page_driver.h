@@ -33,8 +33,8 @@ public:
     // Sets the field's text; false without such a field.
     bool type(const QString& name, const QString& text) const;
     QString text(const QString& name) const;
-    // Every shown text cut short (elided, or past its last line), as "name: text"; the name is
-    // the nearest named item's.
+    // Every shown text cut short (elided, past its last line, or running past the window's right
+    // edge), as "name: text"; the name is the nearest named item's.
     QStringList elidedTexts() const;
 
 private:
