@@ -1,5 +1,6 @@
 #include "country_names.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
@@ -38,9 +39,20 @@ const QMap<QString, QString>& table()
 
 } // namespace
 
-QString countryName(const QString& code)
+QString englishCountryName(const QString& code)
 {
     return table().value(code.toLower());
+}
+
+QString countryName(const QString& code)
+{
+    const QString english = englishCountryName(code);
+    if (english.isEmpty())
+        return english;
+    // The installed translation names the country by its code; without one, the English name.
+    const QByteArray key = code.toUpper().toLatin1();
+    const QString local = QCoreApplication::translate("CountryNames", key.constData());
+    return local == QLatin1String(key) ? english : local;
 }
 
 bool isKnownCountry(const QString& code)
@@ -63,9 +75,10 @@ QStringList countryCodesByNameStart(const QString& text)
     QStringList codes;
     if (text.isEmpty())
         return codes;
+    // In the language shown or in English: a user may type either.
     const QMap<QString, QString>& names = table();
     for (auto entry = names.cbegin(); entry != names.cend(); ++entry) {
-        if (entry.value().startsWith(text, Qt::CaseInsensitive))
+        if (entry.value().startsWith(text, Qt::CaseInsensitive) || countryName(entry.key()).startsWith(text, Qt::CaseInsensitive))
             codes.append(entry.key());
     }
     return codes;

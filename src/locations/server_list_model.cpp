@@ -71,8 +71,7 @@ ServerListModel::ServerListModel(Type type, QObject* parent, AnnouncedChoice* an
     , announcements(announcements ? announcements : &AnnouncedChoice::processWide())
 {
     setObjectName(objectNameFor(type));
-    if (listType == Recent)
-        connect(Env::instance(), &Env::languageChanged, this, &ServerListModel::onLanguageChanged);
+    connect(Env::instance(), &Env::languageChanged, this, &ServerListModel::onLanguageChanged);
 }
 
 int ServerListModel::rowCount(const QModelIndex& parent) const
@@ -278,6 +277,9 @@ QString ServerListModel::flagSource(const Server& row) const
 
 void ServerListModel::onLanguageChanged()
 {
+    // Country names come in the language shown: every row says its name again, in one change.
+    if (!items.isEmpty())
+        emit dataChanged(index(0), index(items.size() - 1), {CountryName, SearchField});
     if (listType != Recent)
         return;
     for (Server& top : allItems) {

@@ -386,10 +386,10 @@ private slots:
         for (int index = 0; index < languages.size(); ++index) {
             settings->setLanguageIndex(index);
             QTest::qWait(100);
-            const QString best = page->text(QStringLiteral("chosenLocationText"));
-            QVERIFY2(best.endsWith(QLatin1String(" Germany")), qPrintable(best));
-            if (settings->language() != QLatin1String("en"))
-                QVERIFY2(!best.startsWith(QLatin1String("Best in")), qPrintable(best));
+            const QHash<QString, QString> bestInGermany{{QStringLiteral("en"), QStringLiteral("Best in Germany")},
+                                                        {QStringLiteral("es"), QStringLiteral("Mejor en Alemania")},
+                                                        {QStringLiteral("fr"), QStringLiteral("Meilleur en Allemagne")}};
+            QCOMPARE(page->text(QStringLiteral("chosenLocationText")), bestInGermany.value(settings->language()));
             for (const bool iconMenu : {false, true}) {
                 settings->setMenuInIconMode(iconMenu);
                 if (page->shown(QStringLiteral("serverListPage")))

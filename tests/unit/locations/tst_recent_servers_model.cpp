@@ -214,9 +214,13 @@ private slots:
         recent.createRecentServerList(feed);
         QSignalSpy changed(&recent, &QAbstractItemModel::dataChanged);
         emit Env::instance()->languageChanged();
-        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed.size(), 3);
+        // Every row's country name in the new language, in one change; then each header's name.
         QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 0);
-        QCOMPARE(changed.at(1).at(0).toModelIndex().row(), 1);
+        QCOMPARE(changed.at(0).at(1).toModelIndex().row(), recent.rowCount() - 1);
+        QVERIFY(changed.at(0).at(2).value<QVector<int>>().contains(ServerListModel::CountryName));
+        QCOMPARE(changed.at(1).at(0).toModelIndex().row(), 0);
+        QCOMPARE(changed.at(2).at(0).toModelIndex().row(), 1);
         QCOMPARE(column(recent, ServerListModel::Name), (QStringList{"Favorite Servers", "Recent Servers"}));
     }
 
