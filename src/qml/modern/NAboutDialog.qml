@@ -19,6 +19,8 @@ NDialog {
         width: 72
         height: 72
         fillMode: Image.PreserveAspectFit
+        // Drawn at the shown size: the logo is a vector.
+        sourceSize: Qt.size(width, height)
         source: nStyle.generalLogoFileName
     }
     ABrightLabel {
