@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString unknownFlag = QStringLiteral("qrc:/resources/icons/flags/unknown.png");
+const QString unknownFlag = QStringLiteral("qrc:/resources/icons/flags/unknown.svg");
 
 Server serverNamed(const Servers& servers, const QString& name)
 {
