@@ -68,7 +68,7 @@ Item {
         ABrightLabel {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: qsTr("Log in")
+            text: qsTr("Sign in")
             font.pixelSize: 22
         }
         AGreyLabel {
@@ -102,7 +102,7 @@ Item {
             objectName: "loginButton"
             width: parent.width
             implicitHeight: 40
-            text: qsTr("Log in")
+            text: qsTr("Sign in")
             enabled: !page.busy
             onClicked: page.signIn()
         }

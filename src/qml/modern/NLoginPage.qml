@@ -86,7 +86,7 @@ Item {
         ABrightLabel {
             anchors.horizontalCenter: parent.horizontalCenter
             font.pixelSize: 26
-            text: qsTr("Log in")
+            text: qsTr("Sign in")
         }
         AGreyLabel {
             width: form.width
@@ -127,7 +127,7 @@ Item {
         AButton {
             objectName: "loginButton"
             width: form.width
-            text: qsTr("Log in")
+            text: qsTr("Sign in")
             enabled: !page.busy
             onClicked: page.signIn()
         }

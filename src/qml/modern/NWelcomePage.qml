@@ -41,7 +41,7 @@ Item {
         AButton {
             objectName: "welcomeLoginButton"
             width: parent.width
-            text: qsTr("Log in")
+            text: qsTr("Sign in")
             onClicked: page.loginRequested()
         }
         AButton {
