@@ -105,6 +105,26 @@ private slots:
         QCOMPARE(button->property("enabled").toBool(), false);
     }
 
+    // The sign-in page's eye button switches the password between hidden and shown, and says which.
+    void passwordCanBeShown()
+    {
+        QObject* root = application->qmlEngine()->rootObjects().first();
+        QObject* field = root->findChild<QObject*>(QStringLiteral("passwordField"));
+        QObject* button = root->findChild<QObject*>(QStringLiteral("showPasswordButton"));
+        QVERIFY(field);
+        QVERIFY(button);
+        const int normal = 0;
+        const int password = 2;
+        QCOMPARE(field->property("echoMode").toInt(), password);
+        QCOMPARE(button->property("text").toString(), QStringLiteral("Show password"));
+        QCOMPARE(button->property("focusPolicy").toInt(), int(Qt::StrongFocus));
+        QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+        QCOMPARE(field->property("echoMode").toInt(), normal);
+        QCOMPARE(button->property("text").toString(), QStringLiteral("Hide password"));
+        QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+        QCOMPARE(field->property("echoMode").toInt(), password);
+    }
+
     void emptyServerListIsAskedAgain()
     {
         application->setServerListRetryDelay(50);
