@@ -221,6 +221,7 @@ ApplicationWindow {
 
     NDialogFactory {
         id: dialogs
+        objectName: "dialogFactory"
         anchors.fill: parent
     }
 
