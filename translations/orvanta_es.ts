@@ -287,9 +287,9 @@ Do you want to update to version %1?</source>
         <translation>El usuario o la contraseña no son correctos</translation>
     </message>
     <message>
-        <location filename="../src/qml/classic/LoginPage.qml" line="71"/>
-        <location filename="../src/qml/classic/LoginPage.qml" line="105"/>
-        <source>Log in</source>
+        <location filename="../src/qml/classic/LoginPage.qml" line="73"/>
+        <location filename="../src/qml/classic/LoginPage.qml" line="116"/>
+        <source>Sign in</source>
         <translation>Iniciar sesión</translation>
     </message>
     <message>
@@ -384,6 +384,17 @@ Do you want to update to version %1?</source>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <location filename="../src/qml/modern/NAboutDialog.qml" line="16"/>
+        <location filename="../src/qml/modern/NAboutDialog.qml" line="69"/>
+        <source>Licences</source>
+        <translation>Licencias</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAboutDialog.qml" line="69"/>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
 </context>
 <context>
     <name>NAccountDialog</name>
@@ -429,7 +440,7 @@ Do you want to update to version %1?</source>
     </message>
     <message>
         <location filename="../src/qml/modern/NAccountDialog.qml" line="75"/>
-        <source>Log out</source>
+        <source>Sign out</source>
         <translation>Cerrar sesión</translation>
     </message>
 </context>
@@ -680,8 +691,8 @@ Do you want to update to version %1?</source>
     </message>
     <message>
         <location filename="../src/qml/modern/NForgotPasswordPage.qml" line="40"/>
-        <source>Back to log in</source>
-        <translation>Volver al inicio de sesión</translation>
+        <source>Back to sign in</source>
+        <translation>Volver a iniciar sesión</translation>
     </message>
 </context>
 <context>
@@ -710,6 +721,19 @@ Do you want to update to version %1?</source>
     <message>
         <source>Reconnect</source>
         <translation>Reconectar</translation>
+    </message>
+</context>
+<context>
+    <name>NLicenceList</name>
+    <message>
+        <location filename="../src/qml/modern/NLicenceList.qml" line="82"/>
+        <source>%1, version %2</source>
+        <translation>%1, versión %2</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NLicenceList.qml" line="89"/>
+        <source>Licence: %1</source>
+        <translation>Licencia: %1</translation>
     </message>
 </context>
 <context>
@@ -755,9 +779,9 @@ Do you want to update to version %1?</source>
         <translation>El usuario o la contraseña no son correctos</translation>
     </message>
     <message>
-        <location filename="../src/qml/modern/NLoginPage.qml" line="86"/>
-        <location filename="../src/qml/modern/NLoginPage.qml" line="127"/>
-        <source>Log in</source>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="91"/>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="142"/>
+        <source>Sign in</source>
         <translation>Iniciar sesión</translation>
     </message>
     <message>
@@ -966,8 +990,8 @@ Do you want to update to version %1?</source>
         <translation>Proteja su conexión en cualquier red con unos pocos clics.</translation>
     </message>
     <message>
-        <location filename="../src/qml/modern/NWelcomePage.qml" line="42"/>
-        <source>Log in</source>
+        <location filename="../src/qml/modern/NWelcomePage.qml" line="44"/>
+        <source>Sign in</source>
         <translation>Iniciar sesión</translation>
     </message>
     <message>
@@ -1341,8 +1365,21 @@ Do you want to update to version %1?</source>
     </message>
     <message>
         <location filename="../src/qml/classic/SettingsWindow.qml" line="122"/>
-        <source>Log out</source>
+        <source>Sign out</source>
         <translation>Cerrar sesión</translation>
+    </message>
+</context>
+<context>
+    <name>ShowPasswordButton</name>
+    <message>
+        <location filename="../src/qml/shared/ShowPasswordButton.qml" line="18"/>
+        <source>Hide password</source>
+        <translation>Ocultar contraseña</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/ShowPasswordButton.qml" line="18"/>
+        <source>Show password</source>
+        <translation>Mostrar contraseña</translation>
     </message>
 </context>
 <context>

@@ -287,9 +287,9 @@ Voulez-vous passer à la version %1 ?</translation>
         <translation>Le nom d&apos;utilisateur ou le mot de passe est incorrect</translation>
     </message>
     <message>
-        <location filename="../src/qml/classic/LoginPage.qml" line="71"/>
-        <location filename="../src/qml/classic/LoginPage.qml" line="105"/>
-        <source>Log in</source>
+        <location filename="../src/qml/classic/LoginPage.qml" line="73"/>
+        <location filename="../src/qml/classic/LoginPage.qml" line="116"/>
+        <source>Sign in</source>
         <translation>Se connecter</translation>
     </message>
     <message>
@@ -384,6 +384,17 @@ Voulez-vous passer à la version %1 ?</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <location filename="../src/qml/modern/NAboutDialog.qml" line="16"/>
+        <location filename="../src/qml/modern/NAboutDialog.qml" line="69"/>
+        <source>Licences</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NAboutDialog.qml" line="69"/>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
 </context>
 <context>
     <name>NAccountDialog</name>
@@ -429,7 +440,7 @@ Voulez-vous passer à la version %1 ?</translation>
     </message>
     <message>
         <location filename="../src/qml/modern/NAccountDialog.qml" line="75"/>
-        <source>Log out</source>
+        <source>Sign out</source>
         <translation>Se déconnecter</translation>
     </message>
 </context>
@@ -680,7 +691,7 @@ Voulez-vous passer à la version %1 ?</translation>
     </message>
     <message>
         <location filename="../src/qml/modern/NForgotPasswordPage.qml" line="40"/>
-        <source>Back to log in</source>
+        <source>Back to sign in</source>
         <translation>Retour à la connexion</translation>
     </message>
 </context>
@@ -710,6 +721,19 @@ Voulez-vous passer à la version %1 ?</translation>
     <message>
         <source>Reconnect</source>
         <translation>Se reconnecter</translation>
+    </message>
+</context>
+<context>
+    <name>NLicenceList</name>
+    <message>
+        <location filename="../src/qml/modern/NLicenceList.qml" line="82"/>
+        <source>%1, version %2</source>
+        <translation>%1, version %2</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/modern/NLicenceList.qml" line="89"/>
+        <source>Licence: %1</source>
+        <translation>Licence : %1</translation>
     </message>
 </context>
 <context>
@@ -755,9 +779,9 @@ Voulez-vous passer à la version %1 ?</translation>
         <translation>Le nom d&apos;utilisateur ou le mot de passe est incorrect</translation>
     </message>
     <message>
-        <location filename="../src/qml/modern/NLoginPage.qml" line="86"/>
-        <location filename="../src/qml/modern/NLoginPage.qml" line="127"/>
-        <source>Log in</source>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="91"/>
+        <location filename="../src/qml/modern/NLoginPage.qml" line="142"/>
+        <source>Sign in</source>
         <translation>Se connecter</translation>
     </message>
     <message>
@@ -966,8 +990,8 @@ Voulez-vous passer à la version %1 ?</translation>
         <translation>Protégez votre connexion sur tous les réseaux en quelques clics.</translation>
     </message>
     <message>
-        <location filename="../src/qml/modern/NWelcomePage.qml" line="42"/>
-        <source>Log in</source>
+        <location filename="../src/qml/modern/NWelcomePage.qml" line="44"/>
+        <source>Sign in</source>
         <translation>Se connecter</translation>
     </message>
     <message>
@@ -1341,8 +1365,21 @@ Voulez-vous passer à la version %1 ?</translation>
     </message>
     <message>
         <location filename="../src/qml/classic/SettingsWindow.qml" line="122"/>
-        <source>Log out</source>
+        <source>Sign out</source>
         <translation>Se déconnecter</translation>
+    </message>
+</context>
+<context>
+    <name>ShowPasswordButton</name>
+    <message>
+        <location filename="../src/qml/shared/ShowPasswordButton.qml" line="18"/>
+        <source>Hide password</source>
+        <translation>Masquer le mot de passe</translation>
+    </message>
+    <message>
+        <location filename="../src/qml/shared/ShowPasswordButton.qml" line="18"/>
+        <source>Show password</source>
+        <translation>Afficher le mot de passe</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,11 @@ QString SysInfo::appName() const
     return Environment::displayName();
 }
 
+QString SysInfo::qtVersion() const
+{
+    return QString::fromLatin1(qVersion());
+}
+
 QString SysInfo::appVersion() const
 {
     if (cachedVersion.isEmpty())

@@ -13,6 +13,8 @@ public:
 
     Q_INVOKABLE QString appName() const;
     Q_INVOKABLE QString appVersion() const;
+    // The Qt the client runs on, for the licences page.
+    Q_INVOKABLE QString qtVersion() const;
     Q_INVOKABLE QString osName() const;
     Q_INVOKABLE QString processorInfo() const;
     Q_INVOKABLE QString userLanguage() const;

@@ -19,7 +19,7 @@ QString flagFile(const QString& countryCode)
     static const bool initialized = (initFlagResources(), true);
     Q_UNUSED(initialized)
     // The feed gives codes in any case; the images are named in lower case.
-    return QStringLiteral(":/resources/icons/flags/%1.png").arg(countryCode.toLower());
+    return QStringLiteral(":/resources/icons/flags/%1.svg").arg(countryCode.toLower());
 }
 
 } // namespace
@@ -40,7 +40,7 @@ QString flagResourceFor(const QString& countryCode)
 
 QString unknownFlagResource()
 {
-    return QStringLiteral("qrc:/resources/icons/flags/unknown.png");
+    return QStringLiteral("qrc:/resources/icons/flags/unknown.svg");
 }
 
 } // namespace Utils

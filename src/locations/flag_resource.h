@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The country flags compiled into the client; the dns program has no use for them.
+// The country flags compiled into the client (4:3 vector images, drawn at the size shown); the dns
+// program has no use for them.
 namespace Utils {
 
 // The resource of the country's flag image, or of the unknown-country image.

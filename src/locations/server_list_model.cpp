@@ -162,6 +162,7 @@ void ServerListModel::createServerList(const Servers& serverList, bool notify)
     }
     updateCurrentServer(choice, notify);
     emit isEmptyChanged(!items.isEmpty());
+    updateFavoritesPresent();
     if (listType == Full && !announced && !saved.isEmpty() && !isKnownCountry(saved))
         forceAnnounceSavedServer(saved);
     allItems = items;

@@ -17,6 +17,7 @@ class ServerListModel : public QAbstractListModel
     Q_PROPERTY(QString locationText READ locationText NOTIFY locationTextChanged)
     Q_PROPERTY(QString serverIp READ serverIp NOTIFY serverIpChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY isEmptyChanged)
+    Q_PROPERTY(bool hasFavorites READ hasFavorites NOTIFY hasFavoritesChanged)
 
 public:
     enum Type { Recommended = 1, Full = 2, Recent = 3 };
@@ -58,6 +59,8 @@ public:
     QString serverIp() const;
     // True while there are rows: the pages show the list then.
     bool isEmpty() const { return !items.isEmpty(); }
+    // Some server of the list is a favourite.
+    bool hasFavorites() const { return favoritesPresent; }
 
     Q_INVOKABLE QString attrBasicLabelText(int indexOfThisDelegate) const;
     Q_INVOKABLE QString attrCountryFlagSource(int indexOfThisDelegate) const;
@@ -72,6 +75,7 @@ public:
     Q_INVOKABLE void search(const QString& phrase);
     Q_INVOKABLE void expandCurrentItem(const QString& serverId, bool expand);
     // Marks or unmarks the server with this address; storing the favourite is the caller's part.
+    // The favourites list opens its section to show a new favourite.
     Q_INVOKABLE void setFavorite(const QString& serverId, bool set = true);
     // A server address, index, name or country, or a country row's id.
     Q_INVOKABLE void updateCurrentServer(const QString& serverId, bool notify = true);
@@ -85,6 +89,7 @@ public slots:
 signals:
     void expandableStateChanged(QString srvId, bool expand);
     void isEmptyChanged(bool empty);
+    void hasFavoritesChanged(bool hasFavorites);
     void locationImageSourceChanged(QString locationImageSource);
     void locationTextChanged(QString locationText);
     void searchCountry(QString countryCode, QString locationImageSource);
@@ -121,6 +126,7 @@ private:
     void announce(bool notify);
     void forceAnnounceSavedServer(const QString& saved);
     QString flagSource(const Server& row) const;
+    void updateFavoritesPresent();
 
     const Type listType;
     AnnouncedChoice* const announcements;
@@ -135,4 +141,5 @@ private:
     bool recentsExpanded = false;
     bool favoritesExpanded = false;
     bool announced = false;
+    bool favoritesPresent = false;
 };

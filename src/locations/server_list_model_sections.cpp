@@ -7,6 +7,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace {
 
 bool matchesPhrase(const Server& row, const QString& phrase)
@@ -190,12 +192,19 @@ void ServerListModel::setFavorite(const QString& serverId, bool set)
             item.favorite = set;
     }
     refreshRows();
+    updateFavoritesPresent();
 
-    if (listType != Recent || !favoritesExpanded)
+    if (listType != Recent)
         return;
     const int header = rowOfHeader(favoritesHeaderId);
     if (header < 0)
         return;
+    // A new favourite under a closed header would look as if the star did nothing.
+    if (!favoritesExpanded) {
+        if (set)
+            expandCurrentItem(items.at(header).id, true);
+        return;
+    }
     int shown = -1;
     const int last = header + sectionSize(header);
     for (int row = header + 1; row <= last; ++row) {
@@ -214,6 +223,15 @@ void ServerListModel::setFavorite(const QString& serverId, bool set)
         insertItems(header + 1, {server});
     else
         qInfo().noquote() << objectName() + QStringLiteral(": Can't find server with IP '%1'").arg(serverId);
+}
+
+void ServerListModel::updateFavoritesPresent()
+{
+    const bool present = std::any_of(servers.cbegin(), servers.cend(), [](const Server& server) { return server.favorite; });
+    if (present == favoritesPresent)
+        return;
+    favoritesPresent = present;
+    emit hasFavoritesChanged(present);
 }
 
 void ServerListModel::appendRecentServer(const Server& server)

@@ -12,7 +12,7 @@ const Theme::Default classicDefaults[] = {
     {"Show logs", "settingsPageShowLogs", P::AppPropertySection, P::Bool, "true", "true"},
     {"Use dark style", "appPropertyDarkStyle", P::AppPropertySection, P::Bool, "true", "true"},
     {"Background image (400x650)", "generalBackgroundImage", P::ImageSection, P::Image, "", ""},
-    {"Logo image (400x50)", "generalLogoFileName", P::ImageSection, P::Image, "qrc:/resources/icons/vpn.png", "qrc:/resources/icons/vpn.png"},
+    {"Logo image (400x50)", "generalLogoFileName", P::ImageSection, P::Image, "qrc:/resources/icons/vpn.svg", "qrc:/resources/icons/vpn.svg"},
     {"Background color", "generalBackgroundColor", P::GeneralSection, P::Color, "#102847", "#f6f7f9"},
     {"Header background color", "generalHeaderBackgroundColor", P::GeneralSection, P::Color, "#081c37", "white"},
     {"Text field border color", "generalTextFieldBorderColor", P::GeneralSection, P::Color, "#2c4466", "#d0d4da"},

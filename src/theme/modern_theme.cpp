@@ -48,7 +48,7 @@ const Theme::Default modernDefaults[] = {
     {"VPN button (connected state, color 2)", "vpnConnectionButtonConnectedStateColor2", P::VpnConnectionButtonSection, P::Color, "#2ecc8f", "#1f9d6b"},
     {"VPN button (color 3)", "vpnConnectionButtonColor3", P::VpnConnectionButtonSection, P::Color, "#eef2f8", "#ffffff"},
     {"", "generalBackgroundImage", P::ImageSection, P::Image, "", ""},
-    {"", "generalLogoFileName", P::ImageSection, P::Image, "qrc:/resources/icons/vpn.png", "qrc:/resources/icons/vpn.png"},
+    {"", "generalLogoFileName", P::ImageSection, P::Image, "qrc:/resources/icons/vpn.svg", "qrc:/resources/icons/vpn.svg"},
 };
 
 const double accentBackgroundOpacity = 0.15;

@@ -324,6 +324,10 @@ QString Theme::imageValue(const QString& id) const
 
 QString Theme::updateResourceProperty(const QString& propertyName) const
 {
+    // Saved themes name the logo's former 50 px image; the same picture as a vector stays sharp.
+    static const QString formerLogo = QStringLiteral("qrc:/resources/icons/vpn.png");
+    if (propertyName == formerLogo || propertyName == formerLogo.mid(3))
+        return QStringLiteral("qrc:/resources/icons/vpn.svg");
     if (propertyName.isEmpty() || propertyName.startsWith(QLatin1String("qrc:")))
         return propertyName;
     if (propertyName.startsWith(QLatin1String(":/")))

@@ -19,7 +19,9 @@ Rectangle {
             objectName: "headerLogo"
             anchors.verticalCenter: parent.verticalCenter
             height: 34
-            width: status === Image.Ready && sourceSize.height > 0 ? Math.min(header.width - 24, height * sourceSize.width / sourceSize.height) : height
+            // Drawn at the shown height (a vector logo stays sharp); the width follows the picture.
+            sourceSize.height: height
+            width: status === Image.Ready && implicitHeight > 0 ? Math.min(header.width - 24, height * implicitWidth / implicitHeight) : height
             fillMode: Image.PreserveAspectFit
             source: uiStyle.generalLogoFileName
             visible: source.toString().length > 0

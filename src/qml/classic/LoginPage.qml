@@ -5,6 +5,7 @@ import AButton 1.0
 import AGreyLabel 1.0
 import AInputField 1.0
 import ALabel 1.0
+import "../shared"
 import "../shared/Utils.js" as Utils
 
 // Signs the user in with the provider's account.
@@ -29,6 +30,7 @@ Item {
     onVisibleChanged: {
         errorLabel.text = ""
         password.text = ""
+        password.echoMode = TextInput.Password
         if (visible) {
             userName.text = settings.userName
             userName.forceActiveFocus()
@@ -68,7 +70,7 @@ Item {
         ABrightLabel {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: qsTr("Log in")
+            text: qsTr("Sign in")
             font.pixelSize: 22
         }
         AGreyLabel {
@@ -94,15 +96,24 @@ Item {
             width: parent.width
             placeholderText: qsTr("Password")
             echoMode: TextInput.Password
+            rightPadding: showPassword.width + 4
             enabled: !page.busy
             onAccepted: page.signIn()
+
+            ShowPasswordButton {
+                id: showPassword
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                field: password
+                focusColor: uiStyle.generalTabSelectedColor
+            }
         }
         Item { width: 1; height: 6 }
         AButton {
             objectName: "loginButton"
             width: parent.width
             implicitHeight: 40
-            text: qsTr("Log in")
+            text: qsTr("Sign in")
             enabled: !page.busy
             onClicked: page.signIn()
         }

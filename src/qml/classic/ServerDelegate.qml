@@ -64,6 +64,8 @@ Rectangle {
         height: 15
         fillMode: Image.PreserveAspectFit
         visible: !row.header
+        // The flags are vectors: drawn at the shown size, sharp on every screen.
+        sourceSize: Qt.size(width, height)
         source: row.header ? "" : row.flagSource
     }
 

@@ -119,7 +119,7 @@ OverlayWindow {
                 objectName: "logoutButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 secondary: true
-                text: qsTr("Log out")
+                text: qsTr("Sign out")
                 onClicked: {
                     window.save()
                     window.logoutRequested()

@@ -72,7 +72,7 @@ NDialog {
         }
         AButton {
             objectName: "logoutButton"
-            text: qsTr("Log out")
+            text: qsTr("Sign out")
             onClicked: {
                 dialog.close()
                 qmlApp.logout()

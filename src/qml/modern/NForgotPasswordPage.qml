@@ -37,7 +37,7 @@ Item {
             objectName: "forgotPasswordBackButton"
             width: parent.width
             secondary: true
-            text: qsTr("Back to log in")
+            text: qsTr("Back to sign in")
             onClicked: page.backRequested()
         }
     }

@@ -33,6 +33,8 @@ NCard {
         height: 22
         fillMode: Image.PreserveAspectFit
         visible: selector.imageSource.length > 0
+        // The flags are vectors: drawn at the shown size, sharp on every screen.
+        sourceSize: Qt.size(width, height)
         source: selector.imageSource
     }
     NIcon {

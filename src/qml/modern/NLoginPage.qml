@@ -5,6 +5,7 @@ import AGreyLabel 1.0
 import ALabel 1.0
 import AMouseAreaHandler 1.0
 import ATextField 1.0
+import "../shared"
 
 // Signs the user in with the provider's account; "Remember me" fills the fields and signs in at
 // once the next time.
@@ -45,6 +46,7 @@ Item {
             shown = false
             userName.text = ""
             password.text = ""
+            password.echoMode = TextInput.Password
             settings.rememberMe = rememberMe.checked
         }
     }
@@ -79,12 +81,14 @@ Item {
             width: 72
             height: 72
             fillMode: Image.PreserveAspectFit
+            // Drawn at the shown size: the logo is a vector.
+            sourceSize: Qt.size(width, height)
             source: nStyle.generalLogoFileName
         }
         ABrightLabel {
             anchors.horizontalCenter: parent.horizontalCenter
             font.pixelSize: 26
-            text: qsTr("Log in")
+            text: qsTr("Sign in")
         }
         AGreyLabel {
             width: form.width
@@ -112,9 +116,19 @@ Item {
             objectName: "passwordField"
             width: form.width
             echoMode: TextInput.Password
+            rightPadding: showPassword.width + 8
             placeholderText: qsTr("Password")
             enabled: !page.busy
             onAccepted: page.signIn()
+
+            ShowPasswordButton {
+                id: showPassword
+                anchors.right: parent.right
+                anchors.rightMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                field: password
+                focusColor: nStyle.accentColor
+            }
         }
         NCheckBox {
             id: rememberMe
@@ -125,7 +139,7 @@ Item {
         AButton {
             objectName: "loginButton"
             width: form.width
-            text: qsTr("Log in")
+            text: qsTr("Sign in")
             enabled: !page.busy
             onClicked: page.signIn()
         }

@@ -42,6 +42,8 @@ Rectangle {
             width: 28
             height: 28
             fillMode: Image.PreserveAspectFit
+            // Drawn at the shown size: the logo is a vector.
+            sourceSize: Qt.size(width, height)
             source: nStyle.generalLogoFileName
         }
         ABrightLabel {

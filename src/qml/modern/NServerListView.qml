@@ -8,7 +8,7 @@ ListView {
     id: list
 
     property var serverChoice: null
-    // A line below the rows, telling how the list fills.
+    // A line below the rows, telling how the list fills; gone once something is starred.
     property string hint: ""
     // The ids of the expanded rows, as the model reported them.
     property var expandedIds: ({})
@@ -54,7 +54,7 @@ ListView {
         rightPadding: 12
         wrapMode: Text.WordWrap
         elide: Text.ElideNone
-        visible: list.hint.length > 0 && list.model !== null && list.model.isEmpty
+        visible: list.hint.length > 0 && list.model !== null && list.model.isEmpty && !list.model.hasFavorites
         height: visible ? implicitHeight : 0
         text: list.hint
     }

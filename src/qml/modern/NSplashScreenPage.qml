@@ -33,6 +33,8 @@ Rectangle {
             width: 96
             height: 96
             fillMode: Image.PreserveAspectFit
+            // Drawn at the shown size: the logo is a vector.
+            sourceSize: Qt.size(width, height)
             source: nStyle.generalLogoFileName
         }
         ABrightLabel {

@@ -22,6 +22,8 @@ Item {
             width: 96
             height: 96
             fillMode: Image.PreserveAspectFit
+            // Drawn at the shown size: the logo is a vector.
+            sourceSize: Qt.size(width, height)
             source: nStyle.generalLogoFileName
         }
         ABrightLabel {
@@ -39,7 +41,7 @@ Item {
         AButton {
             objectName: "welcomeLoginButton"
             width: parent.width
-            text: qsTr("Log in")
+            text: qsTr("Sign in")
             onClicked: page.loginRequested()
         }
         AButton {

@@ -231,6 +231,7 @@ ApplicationWindow {
 
     NDialogFactory {
         id: dialogs
+        objectName: "dialogFactory"
         anchors.fill: parent
     }
 

@@ -31,6 +31,8 @@ Column {
         width: item.width
         Image {
             anchors.verticalCenter: parent.verticalCenter
+            // The flags are vectors: drawn at the shown size, sharp on every screen.
+            sourceSize: Qt.size(width, height)
             source: item.flagSource
             visible: item.flagSource.length > 0 && !vpnCore.internetBlocked && !item.checking
             width: 22

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
@@ -61,6 +62,18 @@ QStringList ips(const Servers& servers)
     return result;
 }
 
+// The delegates of a view are its content item's visual children, not its QObject children.
+QQuickItem* itemNamed(QQuickItem* item, const QString& name)
+{
+    if (!item || item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = itemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestApplication : public QObject
@@ -103,6 +116,57 @@ private slots:
         QObject* button = roots.first()->findChild<QObject*>(QStringLiteral("connectButton"));
         QVERIFY(button);
         QCOMPARE(button->property("enabled").toBool(), false);
+    }
+
+    // The sign-in page's eye button switches the password between hidden and shown, and says which.
+    void passwordCanBeShown()
+    {
+        QObject* root = application->qmlEngine()->rootObjects().first();
+        QObject* field = root->findChild<QObject*>(QStringLiteral("passwordField"));
+        QObject* button = root->findChild<QObject*>(QStringLiteral("showPasswordButton"));
+        QVERIFY(field);
+        QVERIFY(button);
+        const int normal = 0;
+        const int password = 2;
+        QCOMPARE(field->property("echoMode").toInt(), password);
+        QCOMPARE(button->property("text").toString(), QStringLiteral("Show password"));
+        QCOMPARE(button->property("focusPolicy").toInt(), int(Qt::StrongFocus));
+        QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+        QCOMPARE(field->property("echoMode").toInt(), normal);
+        QCOMPARE(button->property("text").toString(), QStringLiteral("Hide password"));
+        QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+        QCOMPARE(field->property("echoMode").toInt(), password);
+    }
+
+    // About's second page lists what is shipped, each with its licence, as plain text.
+    void aboutListsTheLicences()
+    {
+        QObject* root = application->qmlEngine()->rootObjects().first();
+        QObject* factory = root->findChild<QObject*>(QStringLiteral("dialogFactory"));
+        QVERIFY(factory);
+        QVariant opened;
+        MessageCapture capture;
+        QVERIFY(QMetaObject::invokeMethod(factory, "open", Q_RETURN_ARG(QVariant, opened), Q_ARG(QVariant, QStringLiteral("NAboutDialog"))));
+        QObject* dialog = opened.value<QObject*>();
+        QVERIFY(dialog);
+        QObject* list = dialog->findChild<QObject*>(QStringLiteral("licenceList"));
+        QVERIFY(list);
+        QCOMPARE(list->property("visible").toBool(), false);
+        QVERIFY(QMetaObject::invokeMethod(dialog->findChild<QObject*>(QStringLiteral("aboutLicencesButton")), "clicked"));
+        QCOMPARE(dialog->property("title").toString(), QStringLiteral("Licences"));
+        QCOMPARE(list->property("visible").toBool(), true);
+        QCOMPARE(list->property("count").toInt(), 7);
+        // The rows are made at the list's layout, which a window never shown here does not run.
+        QVERIFY(QMetaObject::invokeMethod(list, "forceLayout"));
+        QObject* qt = itemNamed(list->property("contentItem").value<QQuickItem*>(), QStringLiteral("licenceName_0"));
+        QVERIFY(qt);
+        QCOMPARE(qt->property("text").toString(), QStringLiteral("Qt, version %1").arg(QString::fromLatin1(qVersion())));
+        QCOMPARE(qt->property("textFormat").toInt(), int(Qt::PlainText));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
+        QTRY_COMPARE(dialog->property("title").toString(), QStringLiteral("About"));
+        // The offline start's own requests warn meanwhile; only the pages' warnings count here.
+        const QStringList warnings = capture.messages(QtWarningMsg).filter(QStringLiteral("qrc:/qml/"));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
     void emptyServerListIsAskedAgain()

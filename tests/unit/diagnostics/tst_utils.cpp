@@ -40,8 +40,8 @@ private slots:
         QTest::newRow("json") << Utils::jsonFromPairs({{QStringLiteral("login"), QStringLiteral("a\"b")}, {QStringLiteral("n"), QStringLiteral("1")}})
                               << "{\"login\":\"a\\\"b\",\"n\":\"1\"}";
         QTest::newRow("local file") << Utils::localFileFromUrl(QStringLiteral("file:///tmp/theme%20one.ini")) << "/tmp/theme one.ini";
-        QTest::newRow("flag") << Utils::flagResourceFor(QStringLiteral("de")) << "qrc:/resources/icons/flags/de.png";
-        QTest::newRow("flag of an upper-case code") << Utils::flagResourceFor(QStringLiteral("SE")) << "qrc:/resources/icons/flags/se.png";
+        QTest::newRow("flag") << Utils::flagResourceFor(QStringLiteral("de")) << "qrc:/resources/icons/flags/de.svg";
+        QTest::newRow("flag of an upper-case code") << Utils::flagResourceFor(QStringLiteral("SE")) << "qrc:/resources/icons/flags/se.svg";
     }
 
     void texts()
@@ -54,7 +54,7 @@ private slots:
     void unknownFlagFallsBack()
     {
         QTest::ignoreMessage(QtWarningMsg, "Utils: Resource for country code 'zz' does not exist");
-        QCOMPARE(Utils::flagResourceFor(QStringLiteral("zz")), QStringLiteral("qrc:/resources/icons/flags/unknown.png"));
+        QCOMPARE(Utils::flagResourceFor(QStringLiteral("zz")), QStringLiteral("qrc:/resources/icons/flags/unknown.svg"));
     }
 
     void fileHelpers()
@@ -90,10 +90,10 @@ private slots:
 
     void localCopyOfResource()
     {
-        QTemporaryFile* copy = Utils::localCopyOfResource(QStringLiteral(":/resources/icons/flags/de.png"));
+        QTemporaryFile* copy = Utils::localCopyOfResource(QStringLiteral(":/resources/icons/flags/de.svg"));
         QVERIFY(copy);
         const QString path = copy->fileName();
-        QFile original(QStringLiteral(":/resources/icons/flags/de.png"));
+        QFile original(QStringLiteral(":/resources/icons/flags/de.svg"));
         QVERIFY(original.open(QIODevice::ReadOnly));
         QFile local(path);
         QVERIFY(local.open(QIODevice::ReadOnly));

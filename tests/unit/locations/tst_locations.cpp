@@ -101,7 +101,7 @@ private slots:
         location->setAddress(QString(), QStringLiteral("zz"));
         QCOMPARE(location->countryName(), QString());
         QTest::ignoreMessage(QtWarningMsg, "Utils: Resource for country code 'zz' does not exist");
-        QCOMPARE(location->countryFlagSource(), QStringLiteral("qrc:/resources/icons/flags/unknown.png"));
+        QCOMPARE(location->countryFlagSource(), QStringLiteral("qrc:/resources/icons/flags/unknown.svg"));
     }
 
     void favoriteSignalsOnlyChanges()

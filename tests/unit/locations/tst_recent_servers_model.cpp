@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString unknownFlag = QStringLiteral("qrc:/resources/icons/flags/unknown.png");
+const QString unknownFlag = QStringLiteral("qrc:/resources/icons/flags/unknown.svg");
 
 Server serverNamed(const Servers& servers, const QString& name)
 {
@@ -145,15 +145,70 @@ private slots:
         recent.setFavorite(frankfurt, false);
         QCOMPARE(column(recent, ServerListModel::Name), (QStringList{"Favorite Servers", "Recent Servers", "nl1.example"}));
 
-        // An emptied section still closes, and opens again once there is something to show.
+        // An emptied section still closes; a new star opens it, so the new favourite shows.
         QSignalSpy state(&recent, &ServerListModel::expandableStateChanged);
         recent.expandCurrentItem(favoritesHeader(recent), false);
         QCOMPARE(state.size(), 1);
         recent.setFavorite(frankfurt, true);
-        QCOMPARE(recent.rowCount(), 3);
-        recent.expandCurrentItem(favoritesHeader(recent), true);
         QCOMPARE(column(recent, ServerListModel::Name), (QStringList{"Favorite Servers", "de1.example", "Recent Servers", "nl1.example"}));
         QCOMPARE(state.size(), 2);
+        QCOMPARE(state.last(), (QVariantList{favoritesHeader(recent), true}));
+    }
+
+    void starOpensAClosedFavouritesSection()
+    {
+        settings()->setFavorite(QStringLiteral("de1.example"), true);
+        ServerListModel recent(ServerListModel::Recent, nullptr, &announcements);
+        recent.createRecentServerList(feed);
+        QCOMPARE(recent.rowCount(), 2);
+        QSignalSpy state(&recent, &ServerListModel::expandableStateChanged);
+
+        // Unmarking leaves the closed section closed.
+        recent.setFavorite(ipOf(feed, QStringLiteral("de1.example")), false);
+        QCOMPARE(recent.rowCount(), 2);
+        QCOMPARE(state.size(), 0);
+
+        recent.setFavorite(ipOf(feed, QStringLiteral("nl1.example")), true);
+        QCOMPARE(column(recent, ServerListModel::Name), (QStringList{"Favorite Servers", "nl1.example", "Recent Servers"}));
+        QCOMPARE(state.size(), 1);
+        QCOMPARE(state.at(0), (QVariantList{favoritesHeader(recent), true}));
+
+        // The other lists have no sections to open.
+        ServerListModel full(ServerListModel::Full, nullptr, &announcements);
+        full.createServerList(feed);
+        QSignalSpy fullState(&full, &ServerListModel::expandableStateChanged);
+        full.setFavorite(ipOf(feed, QStringLiteral("ch1.example")), true);
+        QCOMPARE(fullState.size(), 0);
+        QCOMPARE(full.rowCount(), 3);
+    }
+
+    // The favourites page shows its "Star a server" hint only while nothing is starred.
+    void hasFavoritesFollowsTheMarks()
+    {
+        const QString frankfurt = ipOf(feed, QStringLiteral("de1.example"));
+        const QString zurich = ipOf(feed, QStringLiteral("ch1.example"));
+        ServerListModel recent(ServerListModel::Recent, nullptr, &announcements);
+        QSignalSpy changed(&recent, &ServerListModel::hasFavoritesChanged);
+        recent.createRecentServerList(feed);
+        QVERIFY(!recent.hasFavorites());
+        QCOMPARE(changed.size(), 0);
+
+        recent.setFavorite(frankfurt, true);
+        QVERIFY(recent.hasFavorites());
+        recent.setFavorite(zurich, true);
+        recent.setFavorite(frankfurt, false);
+        QVERIFY(recent.hasFavorites());
+        QCOMPARE(changed.size(), 1);
+        recent.setFavorite(zurich, false);
+        QVERIFY(!recent.hasFavorites());
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed.last(), QVariantList{false});
+
+        // Favourites stored from an earlier session count from the first build.
+        settings()->setFavorite(QStringLiteral("de1.example"), true);
+        recent.createRecentServerList(feed);
+        QVERIFY(recent.hasFavorites());
+        QCOMPARE(changed.size(), 3);
     }
 
     void emptyFavouritesHeaderStaysClosed()
@@ -167,8 +222,6 @@ private slots:
         QCOMPARE(state.size(), 0);
 
         recent.setFavorite(ipOf(feed, QStringLiteral("ch1.example")), true);
-        QCOMPARE(recent.rowCount(), 2);
-        recent.expandCurrentItem(header, true);
         QCOMPARE(column(recent, ServerListModel::Name), (QStringList{"Favorite Servers", "ch1.example", "Recent Servers"}));
         QCOMPARE(state.size(), 1);
         QCOMPARE(state.at(0), (QVariantList{header, true}));

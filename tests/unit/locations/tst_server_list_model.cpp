@@ -41,7 +41,7 @@ private slots:
         QCOMPARE(column(model, ServerListModel::Country), (QStringList{"de", "nl", "ch"}));
         QCOMPARE(column(model, ServerListModel::CountryServer), (QStringList{"true", "true", "true"}));
         QCOMPARE(column(model, ServerListModel::ServiceHeader), (QStringList{"false", "false", "false"}));
-        QCOMPARE(column(model, ServerListModel::CountryFlagSource).first(), QStringLiteral("qrc:/resources/icons/flags/de.png"));
+        QCOMPARE(column(model, ServerListModel::CountryFlagSource).first(), QStringLiteral("qrc:/resources/icons/flags/de.svg"));
         QCOMPARE(model.attrBasicLabelText(1), QStringLiteral("Netherlands"));
         QVERIFY(model.attrExpandable(0));
         QVERIFY(!model.attrFavoriteIconVisible(0));
@@ -225,7 +225,7 @@ private slots:
         }
         QCOMPARE(search.size(), 1);
         QCOMPARE(search.at(0).at(0).toString(), countryCode);
-        QCOMPARE(search.at(0).at(1).toString(), QStringLiteral("qrc:/resources/icons/flags/%1.png").arg(countryCode));
+        QCOMPARE(search.at(0).at(1).toString(), QStringLiteral("qrc:/resources/icons/flags/%1.svg").arg(countryCode));
         QCOMPARE(model.locationText(), QStringLiteral("Search"));
         QCOMPARE(model.serverIp(), QString());
     }
@@ -254,7 +254,7 @@ private slots:
 
         full.updateCurrentServer(QStringLiteral("192.0.2.21"));
         QCOMPARE(fullIp.size(), 1);
-        QCOMPARE(fullImage.at(0).at(0).toString(), QStringLiteral("qrc:/resources/icons/flags/nl.png"));
+        QCOMPARE(fullImage.at(0).at(0).toString(), QStringLiteral("qrc:/resources/icons/flags/nl.svg"));
 
         recent.updateCurrentServer(QStringLiteral("192.0.2.21"));
         QCOMPARE(recent.serverIp(), QStringLiteral("192.0.2.21"));

@@ -455,8 +455,11 @@ private slots:
         QTest::addColumn<QString>("relativeToThemeFolder");
         QTest::addColumn<QString>("url");
         QTest::newRow("empty") << "" << "" << "";
-        QTest::newRow("resource URL") << "qrc:/resources/icons/vpn.png" << "" << "qrc:/resources/icons/vpn.png";
-        QTest::newRow("resource path") << ":/resources/icons/vpn.png" << "" << "qrc:/resources/icons/vpn.png";
+        QTest::newRow("resource URL") << "qrc:/resources/icons/n/globe.png" << "" << "qrc:/resources/icons/n/globe.png";
+        QTest::newRow("resource path") << ":/resources/icons/n/globe.png" << "" << "qrc:/resources/icons/n/globe.png";
+        // Saved themes name the logo's former image; the pages draw the same picture as a vector.
+        QTest::newRow("former logo URL") << "qrc:/resources/icons/vpn.png" << "" << "qrc:/resources/icons/vpn.svg";
+        QTest::newRow("former logo path") << ":/resources/icons/vpn.png" << "" << "qrc:/resources/icons/vpn.svg";
         // Files outside the theme's folder are not shown.
         QTest::newRow("file URL elsewhere") << "file:///etc/shadow" << "" << "";
         QTest::newRow("absolute path elsewhere") << "/opt/brand/back.png" << "" << "";

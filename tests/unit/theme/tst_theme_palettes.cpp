@@ -114,7 +114,7 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("dark");
         QTest::addColumn<QString>("light");
-        const QString logo = QStringLiteral("qrc:/resources/icons/vpn.png");
+        const QString logo = QStringLiteral("qrc:/resources/icons/vpn.svg");
         const QString connection = QStringLiteral("VpnConnectionButton");
         QTest::newRow("logs") << "settingsPageShowLogs" << "Show logs" << "App property" << "Bool" << "true" << "true";
         QTest::newRow("dark style") << "appPropertyDarkStyle" << "Use dark style" << "App property" << "Bool" << "true" << "true";
