@@ -8,6 +8,7 @@
 #include "api/server_feed.h"
 #include "app/application.h"
 #include "base/country_names.h"
+#include "locations/server_list_model.h"
 #include "locations/server_list_models.h"
 #include "settings/general_settings.h"
 #include "theme/modern_theme.h"
@@ -24,9 +25,19 @@
 #include <QStringListModel>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
+
+// What the page asks of the application: here the latencies come from the bench itself.
+class LatencySource : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void refreshLatencies() {}
+};
 
 const int rounds = 15;
 const int serverCount = 10000;
@@ -154,6 +165,8 @@ int main(int argc, char** argv)
     models.publish(engine.rootContext());
     engine.rootContext()->setContextProperty(QStringLiteral("nStyle"), &theme);
     engine.rootContext()->setContextProperty(QStringLiteral("proxy"), &proxy);
+    LatencySource latencySource;
+    engine.rootContext()->setContextProperty(QStringLiteral("qmlApp"), &latencySource);
     const Page real = load(engine, realPage);
     const Page bare = load(engine, barePage);
     if (!real.field || !bare.field)
@@ -189,5 +202,48 @@ int main(int argc, char** argv)
                 Bench::median(bareClearing), longest);
     Bench::printRatio(QStringLiteral("search_keystroke"), keystroke, bareKeystroke);
     Bench::printRatio(QStringLiteral("search_clear"), clearing, bareClearing);
-    return keystroke.contains(-1) || clearing.contains(-1) ? 1 : 0;
+
+    // The same page with every server's latency shown and the list ordered by it, against the
+    // page without latencies, interleaved; and what a fresh set of latencies costs to show.
+    QHash<QString, int> latencies;
+    for (int i = 0; i < servers.size(); ++i)
+        latencies.insert(servers.at(i).ip, i % 7 == 0 ? ServerListModel::noAnswer : 5 + (i * 37) % 400);
+    ServerListModel* full = models.full();
+    QVector<double> withLatency;
+    QVector<double> withoutLatency;
+    QVector<double> latencyUpdate;
+    const auto typeAll = [&] {
+        QVector<double> times;
+        for (const QString& text : typing)
+            times.append(typed(real, text));
+        return mean(times);
+    };
+    const auto shownAfter = [&](const std::function<void()>& change) {
+        bool swapped = false;
+        const QMetaObject::Connection connection = QObject::connect(real.window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+        QElapsedTimer timer;
+        timer.start();
+        change();
+        real.window->update();
+        const bool shown = Bench::waitUntil([&] { return swapped; }, 60000);
+        QObject::disconnect(connection);
+        return shown ? timer.nsecsElapsed() / 1e6 : -1;
+    };
+    for (int round = 0; round < rounds; ++round) {
+        full->setSortByLatency(false);
+        full->setLatencies({});
+        withoutLatency.append(typeAll());
+        latencyUpdate.append(shownAfter([&] {
+            full->setSortByLatency(true);
+            full->setLatencies(latencies);
+        }));
+        withLatency.append(typeAll());
+    }
+    std::printf("with latencies, ordered by them: keystroke or clearing to frame, mean of a round: median %.1f ms, without: %.1f ms\n"
+                "10,000 latencies in, list reordered, to frame: median %.1f ms\n",
+                Bench::median(withLatency), Bench::median(withoutLatency), Bench::median(latencyUpdate));
+    Bench::printRatio(QStringLiteral("search_with_latency"), withLatency, withoutLatency);
+    return keystroke.contains(-1) || clearing.contains(-1) || withLatency.contains(-1) || latencyUpdate.contains(-1) ? 1 : 0;
 }
+
+#include "bench_server_search.moc"

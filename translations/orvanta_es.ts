@@ -906,6 +906,10 @@ Do you want to update to version %1?</source>
         <source>Choose the fastest server of this country</source>
         <translation>Elegir el servidor más rápido de este país</translation>
     </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
 </context>
 <context>
     <name>NServerListPage</name>
@@ -942,6 +946,10 @@ Do you want to update to version %1?</source>
     <message>
         <source>No results</source>
         <translation>Sin resultados</translation>
+    </message>
+    <message>
+        <source>Fastest first</source>
+        <translation>Los más rápidos primero</translation>
     </message>
 </context>
 <context>
@@ -2865,6 +2873,13 @@ Do you want to update to version %1?</source>
     <message>
         <source>ZW</source>
         <translation>Zimbabue</translation>
+    </message>
+</context>
+<context>
+    <name>LatencyMark</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
     </message>
 </context>
 </TS>

@@ -906,6 +906,10 @@ Voulez-vous passer à la version %1 ?</translation>
         <source>Choose the fastest server of this country</source>
         <translation>Choisir le serveur le plus rapide de ce pays</translation>
     </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
 </context>
 <context>
     <name>NServerListPage</name>
@@ -942,6 +946,10 @@ Voulez-vous passer à la version %1 ?</translation>
     <message>
         <source>No results</source>
         <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>Fastest first</source>
+        <translation>Les plus rapides d&apos;abord</translation>
     </message>
 </context>
 <context>
@@ -2865,6 +2873,13 @@ Voulez-vous passer à la version %1 ?</translation>
     <message>
         <source>ZW</source>
         <translation>Zimbabwe</translation>
+    </message>
+</context>
+<context>
+    <name>LatencyMark</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,8 @@
 #include "locations/server_list_models.h"
 #include "theme/theme_view_models.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QQmlApplicationEngine>
 #include <QString>
@@ -57,6 +59,8 @@ public:
     void setAccountRetryDelay(int milliseconds) { accountRetry.setInterval(milliseconds); }
     // A failed account request is asked again this many times before the user is told.
     static constexpr int accountRetries = 3;
+    // The least time between two latency probes of the whole list.
+    static constexpr int latencyRefreshMs = 60000;
 
 signals:
     void userLogged(bool logged);
@@ -91,11 +95,16 @@ public:
     Q_INVOKABLE Account* account() { return &userAccount; }
     Q_INVOKABLE void loginPassed();
     Q_INVOKABLE void logout();
+    // The server lists ask for fresh latencies while they are shown: probes go out when the last
+    // ones are older than a minute and none are under way.
+    Q_INVOKABLE void refreshLatencies();
 
-    // The recommended servers: one per country, in the order of the ping answers, at most eight.
     // The tray's words for a change of state: the place and the transport when they are known.
     static QString trayMessage(ConnectionState::Id state, const Server& server, NetworkProtocol::Value protocol);
+    // The recommended servers: one per country, in the order of the ping answers, at most eight.
     static Servers recommendedServers(const Servers& servers, const QStringList& pingResults, int limit = 8);
+    // "address:milliseconds" answers of the probes by address; a probe without answer is noAnswer.
+    static QHash<QString, int> latenciesOf(const QStringList& pingResults);
 
 private:
     void logBanner() const;
@@ -117,6 +126,10 @@ private:
     Server lastConnectedServer;
     LogListModel* logListModel = nullptr;
     MultiPing* multiPing = nullptr;
+    // When the last probes ended; probes under way, and whether they only refresh the latencies.
+    QElapsedTimer latenciesAge;
+    bool probesRunning = false;
+    bool probesRefreshOnly = false;
     NetworkApi* networkApi = nullptr;
     QQmlApplicationEngine engine;
     QTranslator translator;

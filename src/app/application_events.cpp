@@ -193,9 +193,43 @@ Servers Application::recommendedServers(const Servers& servers, const QStringLis
     return chosen;
 }
 
+QHash<QString, int> Application::latenciesOf(const QStringList& pingResults)
+{
+    QHash<QString, int> latencies;
+    for (const QString& entry : pingResults) {
+        bool ok = false;
+        const uint value = entry.section(QLatin1Char(':'), 1, 1).toUInt(&ok);
+        if (!ok)
+            continue;
+        latencies.insert(entry.section(QLatin1Char(':'), 0, 0),
+                         value == MultiPing::recordedValue(false, 0) ? ServerListModel::noAnswer : int(qMin<uint>(value, 99999)));
+    }
+    return latencies;
+}
+
 void Application::onLastPingRequestFinished(const QStringList& data)
 {
-    serverListModels.recommended()->createServerList(recommendedServers(serverListModels.full()->serverList(), data));
+    probesRunning = false;
+    latenciesAge.start();
+    // A refresh only updates the figures: the recommended list, and with it a choice, stays.
+    if (!probesRefreshOnly)
+        serverListModels.recommended()->createServerList(recommendedServers(serverListModels.full()->serverList(), data));
+    probesRefreshOnly = false;
+    const QHash<QString, int> latencies = latenciesOf(data);
+    serverListModels.recommended()->setLatencies(latencies);
+    serverListModels.full()->setLatencies(latencies);
+    serverListModels.recent()->setLatencies(latencies);
+}
+
+void Application::refreshLatencies()
+{
+    const Servers& servers = serverListModels.full()->serverList();
+    if (probesRunning || servers.isEmpty() || (latenciesAge.isValid() && latenciesAge.elapsed() < latencyRefreshMs))
+        return;
+    qInfo().noquote() << objectName() + QStringLiteral(": Probing %1 servers for their latency").arg(servers.size());
+    probesRunning = true;
+    probesRefreshOnly = true;
+    multiPing->sendRequest(ipList(servers));
 }
 
 void Application::onRequestLoginFinished(const QString& errorMessage)
@@ -212,6 +246,9 @@ void Application::onRequestServerListFinished(const Servers& servers)
     }
     serverListModels.full()->createServerList(servers);
     serverListModels.recent()->createRecentServerList(servers);
+    // A new feed is probed whatever is under way: its answers choose the recommended servers.
+    probesRunning = true;
+    probesRefreshOnly = false;
     multiPing->sendRequest(ipList(servers));
 }
 

@@ -106,6 +106,8 @@ QVariant ServerListModel::data(const QModelIndex& index, int role) const
         return listType == Recent && !isHeader(server);
     case CountryFlagSource:
         return flagSource(server);
+    case Latency:
+        return latencyOf(server);
     case SearchField:
         return QStringLiteral("%1:%2:%3:%4").arg(displayName(server), server.city, server.name, server.ip).toLower();
     default:
@@ -119,6 +121,7 @@ QHash<int, QByteArray> ServerListModel::roleNames() const
             {CountryServer, "CountryServer"},
             {Country, "Country"},
             {CountryName, "CountryName"},
+            {Latency, "Latency"},
             {City, "City"},
             {Name, "Name"},
             {Favorite, "Favorite"},
@@ -166,6 +169,9 @@ void ServerListModel::createServerList(const Servers& serverList, bool notify)
     if (listType == Full && !announced && !saved.isEmpty() && !isKnownCountry(saved))
         forceAnnounceSavedServer(saved);
     allItems = items;
+    nameOrder = allItems;
+    if (sortedByLatency && listType == Full)
+        reorder();
     // A new feed during a search shows what matches in it.
     if (!searchPhrase.isEmpty())
         showRows(topRowsWith(true, searchPhrase), true);

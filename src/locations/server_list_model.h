@@ -17,6 +17,9 @@ class ServerListModel : public QAbstractListModel
     Q_PROPERTY(QString locationText READ locationText NOTIFY locationTextChanged)
     Q_PROPERTY(QString serverIp READ serverIp NOTIFY serverIpChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY isEmptyChanged)
+    // The full list by latency (fastest country first, each country's servers fastest first)
+    // instead of by name.
+    Q_PROPERTY(bool sortByLatency READ sortByLatency WRITE setSortByLatency NOTIFY sortByLatencyChanged)
     Q_PROPERTY(bool hasFavorites READ hasFavorites NOTIFY hasFavoritesChanged)
 
 public:
@@ -34,9 +37,15 @@ public:
         ServiceHeader,
         ServiceItem,
         CountryFlagSource,
-        SearchField
+        SearchField,
+        // Milliseconds; unknownLatency before a probe, noAnswer when none came. A country's is
+        // its best server's.
+        Latency
     };
     Q_ENUM(Role)
+
+    static constexpr int unknownLatency = -1;
+    static constexpr int noAnswer = -2;
 
     static const QString searchId;
     static const QString favoritesHeaderId;
@@ -59,6 +68,11 @@ public:
     QString serverIp() const;
     // True while there are rows: the pages show the list then.
     bool isEmpty() const { return !items.isEmpty(); }
+    bool sortByLatency() const { return sortedByLatency; }
+    void setSortByLatency(bool sort);
+    // The latest probe results by address, in milliseconds or noAnswer; the rows say them again
+    // in one change (and the full list takes its new order when sorted by latency).
+    void setLatencies(const QHash<QString, int>& byAddress);
     // Some server of the list is a favourite.
     bool hasFavorites() const { return favoritesPresent; }
 
@@ -94,6 +108,7 @@ signals:
     void locationTextChanged(QString locationText);
     void searchCountry(QString countryCode, QString locationImageSource);
     void serverIpChanged(QString ip);
+    void sortByLatencyChanged(bool sort);
 
 protected slots:
     void onLanguageChanged();
@@ -126,6 +141,10 @@ private:
     void announce(bool notify);
     void forceAnnounceSavedServer(const QString& saved);
     QString flagSource(const Server& row) const;
+    int latencyOf(const Server& row) const;
+    void sortByLatencyIfAsked(Servers& rows) const;
+    // The top rows again in the order asked for, open countries kept open.
+    void reorder();
     void updateFavoritesPresent();
 
     const Type listType;
@@ -134,6 +153,10 @@ private:
     Servers items;
     Servers servers;
     Servers allItems;
+    // The top rows in the feed's order by name, what sorting by latency starts from.
+    Servers nameOrder;
+    QHash<QString, int> latencyByAddress;
+    bool sortedByLatency = false;
     // Where each country's servers are in servers, by lower-case code.
     QHash<QString, QVector<int>> countryMembers;
     QString searchPhrase;

@@ -155,6 +155,7 @@ Servers ServerListModel::childrenOf(const Server& row) const
     }
     for (int member : countryMembers.value(row.countryCode.toLower()))
         children.append(servers.at(member));
+    sortByLatencyIfAsked(children);
     return children;
 }
 
@@ -170,10 +171,16 @@ void ServerListModel::appendChildrenMatching(const Server& row, const QString& p
     }
     // The country's name is the same for each of its servers: asked once.
     const bool countryMatches = countryName(row.countryCode).contains(phrase, Qt::CaseInsensitive);
+    const int first = out->size();
     for (int member : countryMembers.value(row.countryCode.toLower())) {
         const Server& server = servers.at(member);
         if ((countryMatches && !server.useName) || matchesPhrase(server, phrase))
             out->append(server);
+    }
+    if (sortedByLatency) {
+        Servers found = out->mid(first);
+        sortByLatencyIfAsked(found);
+        std::copy(found.cbegin(), found.cend(), out->begin() + first);
     }
 }
 

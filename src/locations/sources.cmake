@@ -12,6 +12,7 @@ set(sources
   ${CMAKE_CURRENT_LIST_DIR}/ping_win.cpp
   ${CMAKE_CURRENT_LIST_DIR}/server_list_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/server_list_model_choice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/server_list_model_latency.cpp
   ${CMAKE_CURRENT_LIST_DIR}/server_list_model_sections.cpp
   ${CMAKE_CURRENT_LIST_DIR}/server_list_models.cpp
   ${flags_qrc}

@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "core/vpn_core.h"
+#include "locations/server_list_model.h"
 #include "settings/general_settings.h"
 
 #include <QAccessible>
@@ -128,6 +129,38 @@ private slots:
         QTRY_VERIFY(GeneralSettings::instance()->rememberMe());
         QCOMPARE(GeneralSettings::instance()->userName(), testbed("VELMORA_TESTBED_USER"));
         QCOMPARE(GeneralSettings::instance()->password(), testbed("VELMORA_TESTBED_PASSWORD"));
+    }
+
+    // The testbed's servers answer after 20, 60, 100 and 140 ms (NL, DE, SE, CH): the list shows
+    // each figure and orders the countries by it on request.
+    void latencyOnEveryServer()
+    {
+        const auto* model = qobject_cast<QAbstractItemModel*>(
+            application->qmlEngine()->rootContext()->contextProperty(QStringLiteral("serverListModel")).value<QObject*>());
+        QVERIFY(model);
+        QVERIFY(page->click(QStringLiteral("menuServerList")));
+        QVERIFY(page->click(QStringLiteral("allServersTab")));
+        const QString amsterdam = QStringLiteral("10.201.1.2");
+        if (!page->shown(QStringLiteral("serverRow_") + amsterdam, QStringLiteral("allServersList")))
+            QVERIFY(page->click(QStringLiteral("countryRow_nl"), QStringLiteral("allServersList")));
+        QTRY_VERIFY_WITH_TIMEOUT(page->text(QStringLiteral("latency_") + amsterdam).endsWith(QLatin1String(" ms")), 30000);
+        const int figure = page->text(QStringLiteral("latency_") + amsterdam).section(QLatin1Char(' '), 0, 0).toInt();
+        QVERIFY2(figure >= 20 && figure < 1000, qPrintable(QString::number(figure)));
+
+        const auto countries = [&] {
+            QStringList names;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (model->index(row, 0).data(ServerListModel::CountryServer).toBool())
+                    names.append(model->index(row, 0).data(ServerListModel::CountryName).toString());
+            }
+            return names;
+        };
+        QCOMPARE(countries(), (QStringList{"Germany", "Netherlands", "Sweden", "Switzerland"}));
+        QVERIFY(page->click(QStringLiteral("sortByLatencySwitch")));
+        QCOMPARE(countries(), (QStringList{"Netherlands", "Germany", "Sweden", "Switzerland"}));
+        QVERIFY(page->click(QStringLiteral("sortByLatencySwitch")));
+        QCOMPARE(countries(), (QStringList{"Germany", "Netherlands", "Sweden", "Switzerland"}));
+        QVERIFY(page->click(QStringLiteral("menuServerList")));
     }
 
     void connectAndDisconnectFromTheButton()

@@ -4,6 +4,7 @@ import ALabel 1.0
 import AMouseAreaHandler 1.0
 import AToolTip 1.0
 import "ClassicUtils.js" as ClassicUtils
+import "../shared"
 
 // One row of a server list: a section header, a country that expands into its servers, or a
 // server to pick, with its favourite star.
@@ -23,6 +24,8 @@ Rectangle {
     property bool chosen: false
     property bool nested: false
     property bool shown: true
+    // Milliseconds; -1 before the first probe, -2 when the server did not answer.
+    property int latency: -1
 
     signal toggleRequested()
     signal serverPicked()
@@ -111,6 +114,11 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
 
+        LatencyMark {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !row.header && text.length > 0
+            latency: row.latency
+        }
         // Picks the best server of the country rather than one of its servers.
         Rectangle {
             objectName: "countryBestButton_" + row.countryCode

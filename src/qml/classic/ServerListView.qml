@@ -47,6 +47,7 @@ ListView {
         expanded: list.expandedIds[model.Id] === true
         nested: list.expandable && !header && !expandable
         chosen: !header && !expandable && list.serverChoice !== null && list.serverChoice.serverIp === model.Id
+        latency: model.Latency
 
         onToggleRequested: list.model.expandCurrentItem(model.Id, !expanded)
         onServerPicked: {

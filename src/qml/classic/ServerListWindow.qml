@@ -16,6 +16,15 @@ OverlayWindow {
     backObjectName: "serverListBackButton"
     onAboutToClose: search.text = ""
 
+    // Fresh latencies when the lists open and every minute while they stay open.
+    Timer {
+        interval: 60000
+        repeat: true
+        running: window.visible
+        triggeredOnStart: true
+        onTriggered: qmlApp.refreshLatencies()
+    }
+
     TabBar {
         id: tabs
         objectName: "serverListTabs"

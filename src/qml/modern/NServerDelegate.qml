@@ -3,6 +3,7 @@ import AGreyLabel 1.0
 import ALabel 1.0
 import AMouseAreaHandler 1.0
 import AToolTip 1.0
+import "../shared"
 
 // One row of a server list: a section header, a country that expands into its servers, or a
 // server to pick, with its favourite star.
@@ -27,6 +28,8 @@ Item {
     property bool shown: true
     // The list's keyboard position is on this row.
     property bool keyboardCurrent: false
+    // Milliseconds; -1 before the first probe, -2 when the server did not answer.
+    property int latency: -1
 
     signal toggleRequested()
     signal serverPicked()
@@ -42,7 +45,9 @@ Item {
     visible: shown
     clip: true
     Accessible.role: Accessible.ListItem
-    Accessible.name: subtitle.length > 0 ? title + ", " + subtitle : title
+    Accessible.name: (subtitle.length > 0 ? title + ", " + subtitle : title) + (latencyText.length > 0 ? ", " + latencyText : "")
+
+    readonly property string latencyText: latency >= 0 ? qsTr("%1 ms").arg(latency) : ""
     Accessible.selected: chosen
     Accessible.onPressAction: activate()
 
@@ -117,6 +122,14 @@ Item {
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
+
+        LatencyMark {
+            objectName: "latency_" + row.rowId
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !row.header && text.length > 0
+            latency: row.latency
+            silentColor: nStyle.gray02Color
+        }
 
         // Picks the best server of the country rather than one of its servers. Country rows only:
         // what a row does not show is not made.

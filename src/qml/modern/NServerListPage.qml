@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import AGreyLabel 1.0
 import AInputField 1.0
+import ASwitch 1.0
 import ATabButton 1.0
 
 // The server lists: the nearest servers, every country with a search, the favourites and the
@@ -19,6 +20,16 @@ Rectangle {
 
     objectName: "serverListPage"
     color: nStyle.appBackgroundColor
+
+    // Fresh latencies when the lists open and every minute while they stay open; the
+    // application probes at most once a minute and never while probes are under way.
+    Timer {
+        interval: 60000
+        repeat: true
+        running: page.visible
+        triggeredOnStart: true
+        onTriggered: qmlApp.refreshLatencies()
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -104,6 +115,13 @@ Rectangle {
                         allList.forceActiveFocus(Qt.TabFocusReason)
                         allList.currentItem.activate()
                     }
+                }
+                ASwitch {
+                    objectName: "sortByLatencySwitch"
+                    Layout.fillWidth: true
+                    text: qsTr("Fastest first")
+                    checked: serverListModel.sortByLatency
+                    onToggled: serverListModel.sortByLatency = checked
                 }
                 NServerListView {
                     id: allList

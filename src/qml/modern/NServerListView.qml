@@ -85,6 +85,7 @@ ListView {
         nested: list.expandable && !header && !expandable
         chosen: !header && !expandable && list.serverChoice !== null && list.serverChoice.serverIp === model.Id
         keyboardCurrent: ListView.isCurrentItem && list.activeFocus
+        latency: model.Latency
 
         onToggleRequested: list.model.expandCurrentItem(model.Id, !expanded)
         onServerPicked: {

@@ -222,6 +222,17 @@ private slots:
         QCOMPARE(Application::trayMessage(ConnectionState::Id(state), connected, NetworkProtocol::OpenVpnTcp), message);
     }
 
+    // The probes' answers as the lists show them; what is not an answer is left out.
+    void latenciesOfTheProbes()
+    {
+        const QHash<QString, int> latencies = Application::latenciesOf(
+            {QStringLiteral("192.0.2.1:23"), QStringLiteral("192.0.2.2:100000"), QStringLiteral("192.0.2.3:fast"),
+             QStringLiteral("192.0.2.4"), QStringLiteral("192.0.2.5:0")});
+        const QHash<QString, int> expected{{QStringLiteral("192.0.2.1"), 23}, {QStringLiteral("192.0.2.2"), ServerListModel::noAnswer},
+                                           {QStringLiteral("192.0.2.5"), 0}};
+        QCOMPARE(latencies, expected);
+    }
+
     void recommendedServers_data()
     {
         QTest::addColumn<QStringList>("pings");

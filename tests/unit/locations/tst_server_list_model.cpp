@@ -49,6 +49,71 @@ private slots:
         QCOMPARE(model.serverList().size(), feed.size());
     }
 
+    // Frankfurt 80 ms, Berlin silent, Hamburg not probed; Amsterdam 30, Rotterdam 45; Switzerland silent.
+    static QHash<QString, int> probed()
+    {
+        return {{QStringLiteral("192.0.2.11"), 80}, {QStringLiteral("192.0.2.12"), ServerListModel::noAnswer},
+                {QStringLiteral("192.0.2.21"), 30}, {QStringLiteral("192.0.2.22"), 45},
+                {QStringLiteral("192.0.2.31"), ServerListModel::noAnswer}, {QStringLiteral("192.0.2.32"), ServerListModel::noAnswer}};
+    }
+
+    void latencyOfServersAndCountries()
+    {
+        ServerListModel model(ServerListModel::Full, nullptr, &announcements);
+        model.createServerList(feed);
+        model.expandCurrentItem(serverIdOf(QStringLiteral("Germany"), model), true);
+        QCOMPARE(column(model, ServerListModel::Latency), (QStringList{"-1", "-1", "-1", "-1", "-1", "-1"}));
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.setLatencies(probed());
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(changed.first().at(2).value<QVector<int>>().contains(ServerListModel::Latency));
+        // Countries take their best server; silence only when none answered.
+        QCOMPARE(column(model, ServerListModel::City), (QStringList{"", "Berlin", "Frankfurt", "Hamburg", "", ""}));
+        QCOMPARE(column(model, ServerListModel::Latency), (QStringList{"80", "-2", "80", "-1", "30", "-2"}));
+    }
+
+    void sortByLatency_data()
+    {
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<QStringList>("sortedCities");
+        QTest::addColumn<QStringList>("byNameCities");
+        // Germany open: its servers follow the order too; countries without an answer come last.
+        QTest::newRow("Germany open") << "" << QStringList{"", "", "Frankfurt", "Berlin", "Hamburg", ""}
+                                      << QStringList{"", "Berlin", "Frankfurt", "Hamburg", "", ""};
+        QTest::newRow("searching") << "example" << QStringList{"", "Amsterdam", "Rotterdam", "", "Frankfurt", "Berlin", "Hamburg", "", "Geneva", "Zurich"}
+                                   << QStringList{"", "Berlin", "Frankfurt", "Hamburg", "", "Amsterdam", "Rotterdam", "", "Geneva", "Zurich"};
+    }
+
+    void sortByLatency()
+    {
+        QFETCH(QString, phrase);
+        QFETCH(QStringList, sortedCities);
+        QFETCH(QStringList, byNameCities);
+        ServerListModel model(ServerListModel::Full, nullptr, &announcements);
+        model.createServerList(feed);
+        model.setLatencies(probed());
+        model.expandCurrentItem(serverIdOf(QStringLiteral("Germany"), model), true);
+        model.search(phrase);
+        QSignalSpy sorted(&model, &ServerListModel::sortByLatencyChanged);
+        model.setSortByLatency(true);
+        QCOMPARE(sorted.size(), 1);
+        QCOMPARE(column(model, ServerListModel::City), sortedCities);
+        if (phrase.isEmpty())
+            QCOMPARE(column(model, ServerListModel::CountryName).first(), QStringLiteral("Netherlands"));
+        // New answers reorder the list at once.
+        QHash<QString, int> later = probed();
+        later.insert(QStringLiteral("192.0.2.13"), 5);
+        model.setLatencies(later);
+        QCOMPARE(column(model, ServerListModel::CountryName).first(), QStringLiteral("Germany"));
+        model.setLatencies(probed());
+        model.setSortByLatency(false);
+        QCOMPARE(column(model, ServerListModel::City), byNameCities);
+        // Only the full list has an order to choose.
+        ServerListModel recent(ServerListModel::Recent, nullptr, &announcements);
+        recent.setSortByLatency(true);
+        QVERIFY(!recent.sortByLatency());
+    }
+
     void expandingInsertsTheCountrysServersOnce()
     {
         ServerListModel model(ServerListModel::Full, nullptr, &announcements);
