@@ -432,6 +432,10 @@ private slots:
             QVERIFY(page->click(QStringLiteral("menuServerList")));
             for (const QString& tab : {QStringLiteral("recommendedTab"), QStringLiteral("allServersTab"), QStringLiteral("favoritesTab")}) {
                 QVERIFY(page->click(tab));
+                // A country open, so that server rows with their latency are looked at too.
+                const QString amsterdam = QStringLiteral("serverRow_10.201.1.2");
+                if (tab == QLatin1String("allServersTab") && !page->shown(amsterdam, QStringLiteral("allServersList")))
+                    QVERIFY(page->click(QStringLiteral("countryRow_nl"), QStringLiteral("allServersList")));
                 look(tab);
             }
             QVERIFY(page->click(QStringLiteral("menuSettings")));

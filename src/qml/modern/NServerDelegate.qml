@@ -111,9 +111,14 @@ Item {
         onClicked: row.activate()
     }
 
-    NFocusRing {
-        anchors.margins: 1
-        shown: row.keyboardCurrent
+    // Made only on the keyboard's row: thousands of rows need no ring each.
+    Loader {
+        anchors.fill: parent
+        active: row.keyboardCurrent
+        sourceComponent: NFocusRing {
+            anchors.margins: 1
+            shown: true
+        }
     }
 
     Row {
@@ -123,12 +128,16 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
 
-        LatencyMark {
-            objectName: "latency_" + row.rowId
+        // Made once there is a figure: before the first probe the rows stay light.
+        Loader {
             anchors.verticalCenter: parent.verticalCenter
-            visible: !row.header && text.length > 0
-            latency: row.latency
-            silentColor: nStyle.gray02Color
+            active: !row.header && row.latency !== -1
+            visible: active
+            sourceComponent: LatencyMark {
+                objectName: "latency_" + row.rowId
+                latency: row.latency
+                silentColor: nStyle.gray02Color
+            }
         }
 
         // Picks the best server of the country rather than one of its servers. Country rows only:
