@@ -208,8 +208,10 @@ void ServerListModel::setFavorite(const QString& serverId, bool set)
         return;
     // A new favourite under a closed header would look as if the star did nothing.
     if (!favoritesExpanded) {
+        // A copy: opening the section replaces the rows the id would be read from.
+        const QString headerId = items.at(header).id;
         if (set)
-            expandCurrentItem(items.at(header).id, true);
+            expandCurrentItem(headerId, true);
         return;
     }
     int shown = -1;
