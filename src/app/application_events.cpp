@@ -128,7 +128,8 @@ void Application::onConnectionStateChanged(ConnectionState::Id connectionStateId
 
 void Application::onConnectionErrorShown(const QString& text)
 {
-    if (!text.isEmpty() && GeneralSettings::instance()->showNotifications())
+    // Only an error the page shows; a passing word ("Auto reconnection") gets no balloon.
+    if (!text.isEmpty() && vpnCore && text == vpnCore->errorText() && GeneralSettings::instance()->showNotifications())
         systemTray->showMessage(tr("Connection error"), text);
 }
 

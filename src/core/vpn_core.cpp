@@ -644,6 +644,8 @@ void VpnCore::handleDown(const QString& reason, bool critical)
                 reconnectAttempts = 0;
             } else {
                 qInfo().noquote() << objectName() + QStringLiteral(": Going to reconnection...%1").arg(reconnectAttempts);
+                // A passing word for listeners; the error shown (errorText()) stays as it is.
+                emit vpnConnectionErrorTextChanged(tr("Auto reconnection"));
                 reconnect = true;
             }
         }

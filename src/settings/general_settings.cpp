@@ -89,23 +89,17 @@ GeneralSettings::GeneralSettings(QObject* parent)
 void GeneralSettings::buildLanguageTable()
 {
     languageTable.clear();
-    // Only languages that work are offered; the ones without a file are named once, not one
-    // warning each at every start.
-    QStringList missing;
     for (const LanguageEntry& entry : knownLanguages) {
         const QString code = QString::fromLatin1(entry.code);
         if (code != QLatin1String("en")) {
             const QString file = Environment::translationsPath() + QLatin1Char('/') + Environment::translationFileName(code, true);
             if (!QFile::exists(file)) {
-                missing.append(QFileInfo(file).fileName());
+                qWarning().noquote() << objectName() + QStringLiteral(": Translation file '%1' does not exist").arg(file);
                 continue;
             }
         }
         languageTable.append({code, QString::fromUtf8(entry.name)});
     }
-    if (!missing.isEmpty())
-        qWarning().noquote() << objectName() + QStringLiteral(": Translation files do not exist, their languages are not offered: %1 (in '%2')")
-                                                   .arg(missing.join(QLatin1String(", ")), Environment::translationsPath());
 }
 
 void GeneralSettings::applyDefaults()

@@ -97,11 +97,8 @@ private slots:
         MessageCapture capture;
         GeneralSettings settings;
         QCOMPARE(settings.languageList(), (QStringList{QStringLiteral("English"), QStringLiteral("Français"), QStringLiteral("Русский")}));
-        // One line for all that are missing, not one at every start for each.
-        const QStringList warnings = capture.messages(QtWarningMsg).filter(QStringLiteral("Translation files"));
-        QCOMPARE(warnings.size(), 1);
-        QVERIFY(warnings.first().contains(QLatin1String("orvanta_th.qm")));
-        QVERIFY(!warnings.first().contains(QLatin1String("orvanta_fr.qm")));
+        QVERIFY(capture.messages(QtWarningMsg).contains(
+            QStringLiteral("Settings: Translation file '%1/orvanta_th.qm' does not exist").arg(Environment::translationsPath())));
         QSignalSpy changed(&settings, &GeneralSettings::languageChanged);
         settings.setLanguageIndex(2);
         QCOMPARE(settings.language(), QStringLiteral("ru"));

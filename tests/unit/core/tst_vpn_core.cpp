@@ -307,10 +307,12 @@ private slots:
         QTest::newRow("new tunnel up") << "up";
         QTest::newRow("new tunnel fails") << "error";
         QTest::newRow("cancelled between the tunnels") << "cancel";
+        QTest::newRow("new tunnel's program crashes") << "crash";
+        QTest::newRow("quit while the new tunnel is made") << "quit";
     }
 
     // Another server while up: every state between the two tunnels reads as the switch, which
-    // ends with the new tunnel, its failure or the user's cancel.
+    // ends with the new tunnel, its failure, a crash without reconnection, the user's cancel or quit.
     void serverSwitchIsOneChange()
     {
         QFETCH(QString, ending);
@@ -338,11 +340,23 @@ private slots:
         QCOMPARE(core->switchingTo(), QStringLiteral("Other"));
         if (ending == QLatin1String("up"))
             client->report(ConnectionState::Connected);
-        else
+        else if (ending == QLatin1String("error"))
             client->report(ConnectionState::Error, QStringLiteral("The VPN server did not answer in time."));
+        else if (ending == QLatin1String("crash")) {
+            // With reconnection on, the switch would go on through the reconnection.
+            core->setAutoReconnectionOnError(false);
+            client->crash();
+        }
+        else
+            core->quit(2000);
         QVERIFY(core->switchingTo().isEmpty());
         QCOMPARE(duringStates.last(), QString());
-        QCOMPARE(core->errorText().isEmpty(), ending == QLatin1String("up"));
+        QCOMPARE(core->errorText().isEmpty(), ending != QLatin1String("error"));
+        if (ending != QLatin1String("up")) {
+            settle();
+            QCOMPARE(core->state(), ConnectionState::Disconnected);
+            QCOMPARE(clients.count(), 2);
+        }
     }
 
     void settingsChangedWhileConnected_data()

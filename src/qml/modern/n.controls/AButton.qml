@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import ".."
 import "../../shared/Utils.js" as Utils
 
 // A filled accent button; `secondary` makes it an outlined one for the less important action.
@@ -55,15 +56,10 @@ Button {
         border.width: control.secondary ? 1 : 0
         border.color: nStyle.borderColor
 
-        // The keyboard focus mark, just outside the button.
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -3
+        NFocusRing {
+            gap: 3
             radius: 10
-            color: "transparent"
-            border.width: 2
-            border.color: nStyle.accentColor
-            visible: control.visualFocus
+            shown: control.visualFocus
         }
     }
 }

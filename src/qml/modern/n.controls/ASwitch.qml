@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import ".."
 
 Switch {
     id: control
@@ -25,15 +26,10 @@ Switch {
         border.color: nStyle.switchBackgroundColor
         property color trackColor: nStyle.switchBackgroundColor
 
-        // The keyboard focus mark.
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -4
+        NFocusRing {
+            gap: 4
             radius: height / 2
-            color: "transparent"
-            border.width: 2
-            border.color: nStyle.accentColor
-            visible: control.visualFocus
+            shown: control.visualFocus
         }
 
         Rectangle {

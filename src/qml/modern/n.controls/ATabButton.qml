@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import ".."
 
 TabButton {
     id: control
@@ -23,15 +24,10 @@ TabButton {
 
     background: Rectangle {
         color: nStyle.tabBackgroundColor
-        // The keyboard focus mark.
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 3
+        NFocusRing {
+            gap: -3
             radius: 6
-            color: "transparent"
-            border.width: 2
-            border.color: nStyle.accentColor
-            visible: control.visualFocus
+            shown: control.visualFocus
         }
         Rectangle {
             anchors.bottom: parent.bottom
