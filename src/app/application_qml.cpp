@@ -11,6 +11,7 @@
 #include "settings/general_settings.h"
 #include "settings/start_minimized.h"
 #include "theme/dash_circle.h"
+#include "theme/rate_graph.h"
 
 #include <QDebug>
 #include <QQmlEngine>
@@ -30,6 +31,8 @@ void Application::registerQmlTypes()
 {
     if (Environment::classicView())
         qmlRegisterType<DashCircle>("DashCircle", 1, 0, "DashCircle");
+    else
+        qmlRegisterType<RateGraph>("RateGraph", 1, 0, "RateGraph");
     qmlRegisterType<Location>("Location", 1, 0, "Location");
     qmlRegisterType<LocationPool>("LocationPool", 1, 0, "LocationPool");
     qmlRegisterType<SpeedInfo>("SpeedInfo", 1, 0, "SpeedInfo");

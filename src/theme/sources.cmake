@@ -6,6 +6,7 @@ set(sources
   ${CMAKE_CURRENT_LIST_DIR}/classic_theme.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dash_circle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/modern_theme.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rate_graph.cpp
   ${CMAKE_CURRENT_LIST_DIR}/simple_list_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/theme.cpp
   ${CMAKE_CURRENT_LIST_DIR}/theme_list_model.cpp

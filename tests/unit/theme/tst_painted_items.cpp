@@ -1,6 +1,7 @@
 #include "core/rate_history.h"
 #include "core/speed_info.h"
 #include "theme/dash_circle.h"
+#include "theme/rate_graph.h"
 
 #include <QImage>
 #include <QPainter>
@@ -178,6 +179,66 @@ private slots:
         QVERIFY(painted(49, 99) && painted(50, 99));
         QVERIFY(!painted(50, 50));
         QVERIFY(!painted(0, 0) && !painted(99, 99));
+    }
+
+    // Where each sample lands: newest at the right edge, scaled to the top, nothing to draw
+    // without a scale or a second sample.
+    void rateGraphPoints_data()
+    {
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<QVector<QPointF>>("points");
+        // 11 slots over 100 px: 10 px a slot; 51 px high: 0 at y 50, the top at y 1.
+        QTest::newRow("no scale yet") << QVariantList{1, 2} << 0.0 << QVector<QPointF>{};
+        QTest::newRow("one sample") << QVariantList{5} << 10.0 << QVector<QPointF>{};
+        QTest::newRow("two samples at the right edge") << QVariantList{0, 10} << 10.0 << QVector<QPointF>{{90, 50}, {100, 1}};
+        QTest::newRow("over the top is held at it") << QVariantList{20, -5} << 10.0 << QVector<QPointF>{{90, 1}, {100, 50}};
+        QVariantList twelve;
+        for (int i = 0; i < 12; ++i)
+            twelve.append(i < 2 ? 10 : 0);
+        QVector<QPointF> newest;
+        for (int i = 0; i < 11; ++i)
+            newest.append(QPointF(i * 10, i == 0 ? 1 : 50));
+        QTest::newRow("more samples than slots keeps the newest") << twelve << 10.0 << newest;
+    }
+
+    void rateGraphPoints()
+    {
+        QFETCH(QVariantList, values);
+        QFETCH(double, top);
+        QFETCH(QVector<QPointF>, points);
+        RateGraph graph;
+        graph.setSize(QSizeF(100, 51));
+        graph.setSlotCount(11);
+        graph.setScaleTop(top);
+        QCOMPARE(QVector<QPointF>(graph.points(values)), points);
+    }
+
+    // The download's area is tinted below its line and clear above it; the upload is a line only.
+    void paintsTheRates()
+    {
+        RateGraph graph;
+        graph.setSize(QSizeF(100, 51));
+        graph.setSlotCount(11);
+        graph.setScaleTop(10);
+        graph.setDownloadColor(Qt::blue);
+        graph.setUploadColor(Qt::red);
+        graph.setDownload({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
+        graph.setUpload({1, 1});
+        QImage image(101, 51, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            graph.paint(&painter);
+        }
+        const QColor under = image.pixelColor(50, 40);
+        QVERIFY(under.alpha() > 0 && under.blue() > under.red());
+        QCOMPARE(image.pixelColor(50, 10).alpha(), 0);
+        const QColor line = image.pixelColor(50, 25);
+        QVERIFY(line.alpha() >= 200 && line.blue() >= 200);
+        // The upload's two samples only reach from x 90 to the edge.
+        QVERIFY(image.pixelColor(95, 45).red() >= 200);
+        QVERIFY(image.pixelColor(50, 45).red() < 100);
     }
 
     void createsFromQml()
