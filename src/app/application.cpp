@@ -22,6 +22,7 @@
 #include <QDebug>
 #include <QLocale>
 #include <QQmlContext>
+#include <QQuickWindow>
 #include <QSysInfo>
 #include <QWindow>
 
@@ -118,17 +119,8 @@ Application::Application(QApplication& application, QObject* parent)
 
     publishContextProperties();
     loadMainPage();
-
-    if (!checkAdaptersAndService())
-        return;
-
     showMainWindow();
-    if (Environment::classicView())
-        requestWirequardData();
-    if (Environment::themeEditorMode()) {
-        themeViewModels.setTheme(Environment::classicView() ? static_cast<Theme*>(classicTheme) : modernTheme);
-        onInitialConnectionStatusChanged();
-    }
+    scheduleStartChecks();
 }
 
 Application::~Application()
@@ -166,6 +158,10 @@ void Application::logBanner() const
                                      .arg(Environment::displayName(), version, QStringLiteral(VELMORA_BUILD_BRANCH),
                                           QStringLiteral(__DATE__), QStringLiteral(VELMORA_BUILD_REVISION)));
     }
+}
+
+void Application::logSystem() const
+{
     SysInfo info;
     logLine(this, QtInfoMsg, QStringLiteral("Started on %1, %2 (%3), locale: '%4'")
                                  .arg(detailedOsName(), QSysInfo::currentCpuArchitecture(), info.processorInfo(), QLocale::system().bcp47Name()));
@@ -195,6 +191,46 @@ void Application::loadMainPage()
     engine.load(QUrl(QStringLiteral("qrc:/qml/%1").arg(page)));
 }
 
+// The checks ask Windows programs (route, wmic) that can take a second there: the window shows
+// its splash first. A hidden or minimized window draws no frame, and some platforms none at all.
+void Application::scheduleStartChecks()
+{
+    startChecks.setSingleShot(true);
+    connect(&startChecks, &QTimer::timeout, this, &Application::runStartChecks);
+    auto* window = qobject_cast<QQuickWindow*>(mainWindow());
+    if (window && window->isVisible() && window->visibility() != QWindow::Minimized) {
+        firstFrame = connect(window, &QQuickWindow::frameSwapped, this, [this] { startChecks.start(0); }, Qt::QueuedConnection);
+        startChecks.start(startChecksLatestMs);
+    } else {
+        startChecks.start(0);
+    }
+}
+
+void Application::runStartChecks()
+{
+    disconnect(firstFrame);
+    if (startChecksDone)
+        return;
+    startChecksDone = true;
+    logSystem();
+    if (!checkAdaptersAndService()) {
+        logLine(this, QtCriticalMsg, QStringLiteral("Cannot find usable network interfaces!"));
+        if (QWindow* window = mainWindow())
+            window->hide();
+        systemTray->showErrorMenu();
+        emit startFailed();
+        return;
+    }
+    if (initialStatusWaiting)
+        onInitialConnectionStatusChanged();
+    if (Environment::classicView())
+        requestWirequardData();
+    if (Environment::themeEditorMode()) {
+        themeViewModels.setTheme(Environment::classicView() ? static_cast<Theme*>(classicTheme) : modernTheme);
+        onInitialConnectionStatusChanged();
+    }
+}
+
 bool Application::checkAdaptersAndService()
 {
     vpnInterfaceInfo.update(true);
@@ -222,8 +258,6 @@ bool Application::init()
     QString failure;
     if (engine.rootObjects().isEmpty())
         failure = QStringLiteral("Cannot initialize QML engine!");
-    else if (!adaptersFound)
-        failure = QStringLiteral("Cannot find usable network interfaces!");
     else if (!GeneralSettings::instance()->isWritable())
         failure = QStringLiteral("Settings are not writeable! Check '%1'").arg(GeneralSettings::instance()->fileName());
     if (failure.isEmpty())

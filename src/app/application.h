@@ -42,8 +42,11 @@ public:
     explicit Application(QApplication& application, QObject* parent = nullptr);
     ~Application() override;
 
-    // Whether the start-up came out usable; logs the reason when not.
+    // Whether the start-up came out usable; logs the reason when not. The checks of the
+    // installation (adapters, the service) come after the window's first frame: startFailed()
+    // when they find nothing usable, startChecked() once they ran.
     bool init();
+    bool startChecked() const { return startChecksDone; }
 
     // The height the pages are designed for, in logical pixels.
     static int referenceWindowHeight() { return 650; }
@@ -59,11 +62,15 @@ public:
     void setAccountRetryDelay(int milliseconds) { accountRetry.setInterval(milliseconds); }
     // A failed account request is asked again this many times before the user is told.
     static constexpr int accountRetries = 3;
+    // The installation's checks run at the window's first frame, at the latest after this.
+    static constexpr int startChecksLatestMs = 1000;
     // The least time between two latency probes of the whole list.
     static constexpr int latencyRefreshMs = 60000;
 
 signals:
     void userLogged(bool logged);
+    // No usable network adapter: the program cannot work and ends.
+    void startFailed();
 
 public slots:
     void onExitActionClicked();
@@ -108,10 +115,14 @@ public:
 
 private:
     void logBanner() const;
+    // The system line of the banner: asks Windows for the processor, so it waits for the window.
+    void logSystem() const;
     void registerQmlTypes();
     void publishContextProperties();
     void loadMainPage();
     bool checkAdaptersAndService();
+    void scheduleStartChecks();
+    void runStartChecks();
     void showMainWindow();
     void raiseMainWindow();
     QWindow* mainWindow() const;
@@ -148,4 +159,10 @@ private:
     int accountRetriesLeft = accountRetries;
     // Set once the first-connection work has run for this application object.
     bool initialStatusHandled = false;
+    // The checks of the installation: after the window's first frame, at the latest when this fires.
+    QTimer startChecks;
+    QMetaObject::Connection firstFrame;
+    bool startChecksDone = false;
+    // The service answered before the checks ran: its first-connection work follows them.
+    bool initialStatusWaiting = false;
 };

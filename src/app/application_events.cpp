@@ -148,6 +148,11 @@ void Application::onInitialConnectionStatusChanged()
 {
     if (initialStatusHandled)
         return;
+    // The repair and the first requests need the checks' answers (adapters, a running service).
+    if (!startChecksDone) {
+        initialStatusWaiting = true;
+        return;
+    }
     vpnCore->repairProtectionState();
     networkApi->doRequests();
     if (Environment::classicView())

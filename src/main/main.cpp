@@ -123,6 +123,7 @@ int main(int argc, char** argv)
     Application application(app);
     if (!application.init())
         return showCriticalError();
+    QObject::connect(&application, &Application::startFailed, &application, [] { QCoreApplication::exit(showCriticalError()); }, Qt::QueuedConnection);
     QObject::connect(&instance, &SingleInstance::messageReceived, &application, &Application::onMessageReceived);
     return QApplication::exec();
 }

@@ -86,6 +86,7 @@ private slots:
         QVERIFY(E2e::prepareApplicationTest(environment));
         application = std::make_unique<Application>(*qobject_cast<QApplication*>(QCoreApplication::instance()));
         QVERIFY(application->init());
+        QTRY_VERIFY(application->startChecked());
         QVERIFY(!application->serviceErrorDetected());
         page = std::make_unique<PageDriver>(application->qmlEngine());
         QVERIFY(page->window());

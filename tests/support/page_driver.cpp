@@ -93,7 +93,14 @@ bool PageDriver::click(const QString& name, const QString& within, int timeoutMs
 
 bool PageDriver::type(const QString& name, const QString& text) const
 {
+    // The pages are made behind the splash: a field may come a moment after the window.
+    QElapsedTimer waited;
+    waited.start();
     QQuickItem* field = item(name);
+    while (!field && waited.elapsed() < 10000) {
+        QTest::qWait(50);
+        field = item(name);
+    }
     return field && field->setProperty("text", text);
 }
 

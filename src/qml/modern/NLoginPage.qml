@@ -28,20 +28,26 @@ Item {
         networkApi.api2Login(userName.text, password.text)
     }
 
+    function appear() {
+        shown = true
+        errorLabel.text = ""
+        rememberMe.checked = settings.rememberMe
+        if (settings.rememberMe) {
+            userName.text = settings.userName
+            password.text = settings.password
+            if (userName.text.length > 0 && password.text.length > 0)
+                signIn()
+        }
+        userName.forceActiveFocus()
+    }
+
     objectName: "loginPage"
 
+    // The page may be made already visible (after the splash): that is its first showing too.
+    Component.onCompleted: if (visible) appear()
     onVisibleChanged: {
         if (visible) {
-            shown = true
-            errorLabel.text = ""
-            rememberMe.checked = settings.rememberMe
-            if (settings.rememberMe) {
-                userName.text = settings.userName
-                password.text = settings.password
-                if (userName.text.length > 0 && password.text.length > 0)
-                    signIn()
-            }
-            userName.forceActiveFocus()
+            appear()
         } else if (shown) {
             shown = false
             userName.text = ""

@@ -26,22 +26,31 @@ ApplicationWindow {
     }
     function raiseSettingsWindow() {
         // The kill-switch notice stays: closing it lifts the block, which is the user's call.
-        dialogs.closeAll()
-        logWindow.close()
+        pages().closeOverlays()
         showSettings()
         raiseMainWindow()
     }
     function triggerVpnState() {
-        if (vpnPage.connectEnabled)
+        if (pages().connectEnabled)
             handler.trigger()
     }
-    function saveUnsavedData() { settingsPage.save() }
+    // On the way out: nothing to save when the pages were never made.
+    function saveUnsavedData() {
+        if (content.item)
+            content.item.saveUnsavedData()
+    }
     function setCriticalServiceError() { criticalServiceError = true }
     function gotoLoginPage() {
-        dialogs.closeAll()
-        logWindow.close()
+        if (content.item)
+            content.item.closeOverlays()
         signedIn = false
         sidePage = ""
+    }
+    // The pages are made once the splash is on screen, so that the window shows at once; or
+    // earlier, when something needs them first (a hidden start draws no frame).
+    function pages() {
+        content.active = true
+        return content.item
     }
 
     function showServerList() {
@@ -95,6 +104,7 @@ ApplicationWindow {
         sidePage = ""
     }
 
+    onFrameSwapped: if (!content.active) Qt.callLater(pages)
     onClosing: {
         if (sysInfo.desktopSessionUbuntu()) {
             close.accepted = false
@@ -105,7 +115,7 @@ ApplicationWindow {
 
     Shortcut {
         sequence: "Shift+L"
-        onActivated: logWindow.open()
+        onActivated: pages().openLogWindow()
     }
     Shortcut {
         sequence: "Ctrl+L"
@@ -114,140 +124,165 @@ ApplicationWindow {
 
     ConnectionHandler {
         id: handler
-        onMessage: vpnPage.showMessage(text)
-        onKillSwitchEvent: killSwitchDialog.open()
+        onMessage: pages().showMessage(text)
+        onKillSwitchEvent: pages().openKillSwitchDialog()
     }
 
+    // Not "serverChoice": in the pages' component a page's own property of that name would hide it.
     ServerChoice {
-        id: serverChoice
+        id: choice
     }
 
-    Item {
-        id: workspace
+    Loader {
+        id: content
         anchors.fill: parent
-        visible: mainWindow.signedIn
-        // Holds the keyboard focus while no control does, so that Esc always reaches it.
+        active: false
         focus: true
-        // Esc goes back from a side page (dialogs close themselves first).
-        Keys.onEscapePressed: {
-            if (mainWindow.wideMode || mainWindow.sidePage === "") {
-                event.accepted = false
-                return
-            }
-            mainWindow.sidePage = ""
-        }
+        sourceComponent: Item {
+            readonly property bool connectEnabled: vpnPage.connectEnabled
 
-        NMenuPanel {
-            id: menuPanel
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            serverListSelected: mainWindow.serverListShown
-            settingsSelected: mainWindow.settingsShown
-            onServerListClicked: mainWindow.showServerList()
-            onSettingsClicked: {
-                if (!mainWindow.wideMode && mainWindow.sidePage === "settings")
+            function saveUnsavedData() { settingsPage.save() }
+            function closeOverlays() {
+                dialogs.closeAll()
+                logWindow.close()
+            }
+            function showMessage(text) { vpnPage.showMessage(text) }
+            function openKillSwitchDialog() { killSwitchDialog.open() }
+            function openLogWindow() { logWindow.open() }
+
+            // Holds the keyboard focus for the workspace below.
+            focus: true
+
+            Item {
+                id: workspace
+                anchors.fill: parent
+                visible: mainWindow.signedIn
+                // Holds the keyboard focus while no control does, so that Esc always reaches it.
+                focus: true
+                // Esc goes back from a side page (dialogs close themselves first).
+                Keys.onEscapePressed: {
+                    if (mainWindow.wideMode || mainWindow.sidePage === "") {
+                        event.accepted = false
+                        return
+                    }
                     mainWindow.sidePage = ""
-                else
-                    mainWindow.showSettings()
-            }
-            onFeedbackClicked: dialogs.open("NBugReportDialog")
-            onAccountClicked: dialogs.open("NAccountDialog")
-            onAboutClicked: dialogs.open("NAboutDialog")
-        }
+                }
 
-        Item {
-            id: pages
-            anchors.left: menuPanel.right
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
+                NMenuPanel {
+                    id: menuPanel
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    serverListSelected: mainWindow.serverListShown
+                    settingsSelected: mainWindow.settingsShown
+                    onServerListClicked: mainWindow.showServerList()
+                    onSettingsClicked: {
+                        if (!mainWindow.wideMode && mainWindow.sidePage === "settings")
+                            mainWindow.sidePage = ""
+                        else
+                            mainWindow.showSettings()
+                    }
+                    onFeedbackClicked: dialogs.open("NBugReportDialog")
+                    onAccountClicked: dialogs.open("NAccountDialog")
+                    onAboutClicked: dialogs.open("NAboutDialog")
+                }
 
-            readonly property real sideX: mainWindow.wideMode ? vpnPage.width + 1 : 0
+                Item {
+                    id: pages
+                    anchors.left: menuPanel.right
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
 
-            NVpnPage {
-                id: vpnPage
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                width: mainWindow.wideMode ? 540 : pages.width
-                visible: mainWindow.wideMode || mainWindow.sidePage === ""
-                criticalServiceError: mainWindow.criticalServiceError
-                headerVisible: settings.menuInIconMode
-                locationText: serverChoice.locationText
-                locationImageSource: serverChoice.locationImageSource
-                onConnectClicked: handler.trigger()
-                onLocationClicked: mainWindow.showServerList()
-                onSettingsRequested: {
-                    mainWindow.showSettings()
-                    settingsPage.showTop()
+                    readonly property real sideX: mainWindow.wideMode ? vpnPage.width + 1 : 0
+
+                    NVpnPage {
+                        id: vpnPage
+                        anchors.top: parent.top
+                        anchors.bottom: parent.bottom
+                        width: mainWindow.wideMode ? 540 : pages.width
+                        visible: mainWindow.wideMode || mainWindow.sidePage === ""
+                        criticalServiceError: mainWindow.criticalServiceError
+                        headerVisible: settings.menuInIconMode
+                        locationText: choice.locationText
+                        locationImageSource: choice.locationImageSource
+                        onConnectClicked: handler.trigger()
+                        onLocationClicked: mainWindow.showServerList()
+                        onSettingsRequested: {
+                            mainWindow.showSettings()
+                            settingsPage.showTop()
+                        }
+                    }
+                    Rectangle {
+                        x: vpnPage.width
+                        width: 1
+                        height: parent.height
+                        visible: mainWindow.wideMode
+                        color: nStyle.borderColor
+                    }
+                    NServerListPage {
+                        id: serverListPage
+                        x: pages.sideX
+                        width: pages.width - x
+                        height: pages.height
+                        visible: mainWindow.serverListShown
+                        backVisible: !mainWindow.wideMode
+                        serverChoice: choice
+                        onBackClicked: mainWindow.sidePage = ""
+                        onServerPicked: if (!mainWindow.wideMode) mainWindow.sidePage = ""
+                    }
+                    NSettingsPage {
+                        id: settingsPage
+                        x: pages.sideX
+                        width: pages.width - x
+                        height: pages.height
+                        visible: mainWindow.settingsShown
+                        backVisible: !mainWindow.wideMode
+                        onBackClicked: mainWindow.sidePage = ""
+                        onShowLogsRequested: logWindow.open()
+                    }
                 }
             }
-            Rectangle {
-                x: vpnPage.width
-                width: 1
-                height: parent.height
-                visible: mainWindow.wideMode
-                color: nStyle.borderColor
+
+            NInitialSetup {
+                id: setup
+                anchors.fill: parent
+                visible: !mainWindow.signedIn && !splash.visible
+                onFinished: {
+                    mainWindow.signedIn = true
+                    mainWindow.sidePage = ""
+                    qmlApp.checkForNewUpdate()
+                }
             }
-            NServerListPage {
-                id: serverListPage
-                x: pages.sideX
-                width: pages.width - x
-                height: pages.height
-                visible: mainWindow.serverListShown
-                backVisible: !mainWindow.wideMode
-                serverChoice: serverChoice
-                onBackClicked: mainWindow.sidePage = ""
-                onServerPicked: if (!mainWindow.wideMode) mainWindow.sidePage = ""
+
+            NDialogFactory {
+                id: dialogs
+                objectName: "dialogFactory"
+                anchors.fill: parent
             }
-            NSettingsPage {
-                id: settingsPage
-                x: pages.sideX
-                width: pages.width - x
-                height: pages.height
-                visible: mainWindow.settingsShown
-                backVisible: !mainWindow.wideMode
-                onBackClicked: mainWindow.sidePage = ""
-                onShowLogsRequested: logWindow.open()
+
+            NKillSwitchDialog {
+                id: killSwitchDialog
+            }
+
+            NLogWindow {
+                id: logWindow
+                anchors.fill: parent
+            }
+
+            NBusyPage {
+                anchors.fill: parent
+                visible: setup.visible && setup.busy
+                text: qsTr("Signing in...")
             }
         }
     }
 
-    NInitialSetup {
-        id: setup
-        anchors.fill: parent
-        visible: !mainWindow.signedIn && !splash.visible
-        onFinished: {
-            mainWindow.signedIn = true
-            mainWindow.sidePage = ""
-            qmlApp.checkForNewUpdate()
-        }
-    }
-
+    // Over the pages while they are made; a notice opened meanwhile shows when it fades.
     NSplashScreenPage {
         id: splash
         anchors.fill: parent
-    }
-
-    NDialogFactory {
-        id: dialogs
-        objectName: "dialogFactory"
-        anchors.fill: parent
-    }
-
-    NKillSwitchDialog {
-        id: killSwitchDialog
-    }
-
-    NLogWindow {
-        id: logWindow
-        anchors.fill: parent
-    }
-
-    NBusyPage {
-        anchors.fill: parent
-        visible: setup.visible && setup.busy
-        text: qsTr("Signing in...")
+        onFinished: mainWindow.pages()
     }
 
     // Theme-editor mode only: the editor window, to the left of this one and moving with it.

@@ -105,6 +105,10 @@ private slots:
     void startsWithoutTheService()
     {
         QVERIFY2(application->init(), qPrintable(startCapture->messages(QtCriticalMsg).join(QLatin1Char('\n'))));
+        // The window first: the installation's checks wait for its first frame.
+        QVERIFY(!application->startChecked());
+        QVERIFY(startCapture->messages(QtCriticalMsg).filter(QStringLiteral("vpn-service")).isEmpty());
+        QTRY_VERIFY(application->startChecked());
         QVERIFY(startCapture->messages(QtCriticalMsg).contains(QStringLiteral("Application: vpn-service is running: false")));
         QVERIFY(startCapture->messages(QtInfoMsg).contains(QStringLiteral("ServiceController: Force quit")));
         QVERIFY(application->serviceErrorDetected());
@@ -113,8 +117,9 @@ private slots:
         QVERIFY(qobject_cast<QQuickWindow*>(roots.first()));
         // The page was told, and its connect button stays off.
         QCOMPARE(roots.first()->property("criticalServiceError").toBool(), true);
-        QObject* button = roots.first()->findChild<QObject*>(QStringLiteral("connectButton"));
-        QVERIFY(button);
+        // The pages are made behind the splash: a window never shown gets them when it ends.
+        QObject* button = nullptr;
+        QTRY_VERIFY((button = roots.first()->findChild<QObject*>(QStringLiteral("connectButton"))));
         QCOMPARE(button->property("enabled").toBool(), false);
     }
 
@@ -340,6 +345,24 @@ private slots:
         const int waiting = info.indexOf(QStringLiteral("Application: Waiting for a disconnection.."));
         QVERIFY(waiting >= 0);
         QVERIFY(info.indexOf(QStringLiteral("Application: Stopped")) > waiting);
+    }
+
+    // Without a usable adapter the program cannot work: the checks say so after the window
+    // showed, hide it and end the start.
+    void startFailsWithoutAdapters()
+    {
+        environment.clearRegistry();
+        MessageCapture capture;
+        Application withoutAdapters(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        QSignalSpy failed(&withoutAdapters, &Application::startFailed);
+        QVERIFY(withoutAdapters.init());
+        QTRY_VERIFY(withoutAdapters.startChecked());
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(capture.messages(QtCriticalMsg).contains(QStringLiteral("Application: Cannot find usable network interfaces!")));
+        auto* window = qobject_cast<QWindow*>(withoutAdapters.qmlEngine()->rootObjects().first());
+        QVERIFY(window && !window->isVisible());
+        // Nothing was asked of the service or the provider.
+        QVERIFY(capture.all().filter(QStringLiteral("vpn-service is running")).isEmpty());
     }
 };
 
