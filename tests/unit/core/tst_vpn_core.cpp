@@ -642,6 +642,9 @@ private slots:
 
         next->report(ConnectionState::Connected);
         QCOMPARE(core->state(), ConnectionState::Connected);
+        emit old->byteCountChanged(5000, 7000);
+        old->report(ConnectionState::Disconnecting);
+        QCOMPARE(core->state(), ConnectionState::Connected);
         QCOMPARE(core->downloadedInfo()->byteCount(), quint64(0));
         QCOMPARE(GeneralSettings::instance()->lastWorkingProtocol(), int(NetworkProtocol::OpenVpnUdp));
         old->report(ConnectionState::Disconnected);
