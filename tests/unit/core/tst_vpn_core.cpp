@@ -749,6 +749,29 @@ private slots:
         QCOMPARE(clients.size(), 3);
     }
 
+    // With the automatic choice any transport that is up is right; leaving it, the chosen one counts again.
+    void automaticChoiceWhileConnected()
+    {
+        GeneralSettings* settings = GeneralSettings::instance();
+        QVERIFY(connectAndComeUp());
+        settings->setNetworkProtocol(NetworkProtocol::Stealth);
+        QVERIFY(core->settingsAwaitReconnection());
+        settings->setAutomaticProtocol(true);
+        QVERIFY(!core->settingsAwaitReconnection());
+        settings->setAutomaticProtocol(false);
+        QVERIFY(core->settingsAwaitReconnection());
+        settings->setAutomaticProtocol(true);
+        // A reconnection for other settings makes a whole run, from the top of the order.
+        settings->setIpv6Enabled(!settings->ipv6Enabled());
+        QVERIFY(core->settingsAwaitReconnection());
+        core->setAttemptBound(attemptBound);
+        core->setWireGuardSupport([] { return false; });
+        core->reconnect();
+        QTRY_COMPARE(core->tryingTransport(), udpName);
+        QCOMPARE(core->switchingTo(), QStringLiteral("Automatic"));
+        settings->setIpv6Enabled(!settings->ipv6Enabled());
+    }
+
     // A refused password ends the run: no other transport mends it.
     void refusedPasswordEndsTheAutomaticRun()
     {
