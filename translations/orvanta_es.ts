@@ -1299,6 +1299,14 @@ Do you want to update to version %1?</source>
         <source>Port: 55888</source>
         <translation>Puerto: 55888</translation>
     </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Tries each protocol in turn, beginning with the one that last worked here.</source>
+        <translation>Prueba cada protocolo por turno, empezando por el que funcionó aquí la última vez.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsReconnectionSection</name>
@@ -1755,6 +1763,14 @@ Do you want to update to version %1?</source>
         <source>Best in</source>
         <translation>Mejor en</translation>
     </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>No protocol could connect to this server (tried %1). Check your Internet connection, or choose another server.</source>
+        <translation>Ningún protocolo pudo conectarse a este servidor (probados: %1). Compruebe su conexión a Internet o elija otro servidor.</translation>
+    </message>
 </context>
 <context>
     <name>WireGuardClient</name>
@@ -1852,6 +1868,10 @@ Do you want to update to version %1?</source>
     <message>
         <source>Over %1</source>
         <translation>Mediante %1</translation>
+    </message>
+    <message>
+        <source>Trying %1...</source>
+        <translation>Probando %1...</translation>
     </message>
 </context>
 <context>

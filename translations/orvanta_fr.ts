@@ -1299,6 +1299,14 @@ Voulez-vous passer à la version %1 ?</translation>
         <source>Port: 55888</source>
         <translation>Port : 55888</translation>
     </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Tries each protocol in turn, beginning with the one that last worked here.</source>
+        <translation>Essaie chaque protocole tour à tour, en commençant par celui qui a fonctionné ici la dernière fois.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsReconnectionSection</name>
@@ -1755,6 +1763,14 @@ Voulez-vous passer à la version %1 ?</translation>
         <source>Best in</source>
         <translation>Meilleur en</translation>
     </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>No protocol could connect to this server (tried %1). Check your Internet connection, or choose another server.</source>
+        <translation>Aucun protocole n’a pu se connecter à ce serveur (essayés : %1). Vérifiez votre connexion Internet ou choisissez un autre serveur.</translation>
+    </message>
 </context>
 <context>
     <name>WireGuardClient</name>
@@ -1852,6 +1868,10 @@ Voulez-vous passer à la version %1 ?</translation>
     <message>
         <source>Over %1</source>
         <translation>Via %1</translation>
+    </message>
+    <message>
+        <source>Trying %1...</source>
+        <translation>Tentative via %1...</translation>
     </message>
 </context>
 <context>

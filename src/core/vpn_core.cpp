@@ -29,6 +29,7 @@ VpnCore::VpnCore(QObject* parent)
     autoReconnectionOnError = settings->autoReconnectionOnError();
     // UTC: a local time would be looked up (and the time zone file read) on every tick.
     clock = [] { return QDateTime::currentDateTimeUtc(); };
+    wireGuardSupported = [] { return ProtocolSupportSet::instance().wireGuardSupported(); };
     clientFactory = [](NetworkProtocol::Value protocol, QObject* owner) -> VpnClient* {
         if (protocol == NetworkProtocol::WireGuard)
             return new WireGuardClient(owner);
@@ -42,6 +43,14 @@ VpnCore::VpnCore(QObject* parent)
     connect(&onlineActivityTimer, &QTimer::timeout, this, &VpnCore::onOnlineActivityTimerEvent);
     reconnectTimer.setSingleShot(true);
     connect(&reconnectTimer, &QTimer::timeout, this, &VpnCore::connectToVpn);
+    // Long enough for a TLS handshake over a slow link, short enough that four blocked
+    // transports do not keep the user waiting for a minute.
+    attemptTimer.setSingleShot(true);
+    attemptTimer.setInterval(12000);
+    connect(&attemptTimer, &QTimer::timeout, this, [this] {
+        if (automaticRun)
+            abandonAttempt(QStringLiteral("no tunnel within %1 ms").arg(attemptTimer.interval()));
+    });
     currentIpTimer.setSingleShot(true);
     connect(&currentIpTimer, &QTimer::timeout, this, &VpnCore::onRequestCurrentIpAddressTimerEvent);
     // A quick disconnect must not restore the user's servers while the switch to the tunnel's
@@ -59,6 +68,7 @@ VpnCore::VpnCore(QObject* parent)
     connect(settings, &GeneralSettings::killswitchEnabledChanged, this, &VpnCore::onKillSwitchSettingChanged);
     connect(settings, &GeneralSettings::allowAccessToLocalDevicesChanged, this, &VpnCore::onKillSwitchSettingChanged);
     connect(settings, &GeneralSettings::networkProtocolChanged, this, &VpnCore::onTunnelSettingChanged);
+    connect(settings, &GeneralSettings::automaticProtocolChanged, this, &VpnCore::onTunnelSettingChanged);
     connect(settings, &GeneralSettings::tcpPortIndexChanged, this, &VpnCore::onTunnelSettingChanged);
     connect(settings, &GeneralSettings::udpPortIndexChanged, this, &VpnCore::onTunnelSettingChanged);
     connect(settings, &GeneralSettings::useCustomDnsServerAddressesChanged, this, &VpnCore::onTunnelSettingChanged);
@@ -136,9 +146,11 @@ void VpnCore::onTunnelSettingChanged()
         return;
     }
     const VpnConnectionSettings running = vpnClient->connectionSettings();
-    const bool protocolChanged = running.protocol != NetworkProtocol::Value(settings->networkProtocol());
+    // With the automatic choice any transport (and port) that connected is right.
+    const bool automatic = settings->automaticProtocol();
+    const bool protocolChanged = !automatic && running.protocol != NetworkProtocol::Value(settings->networkProtocol());
     // An automatic port is whatever answered; a chosen one must be the one in use.
-    const bool portChanged = !protocolChanged && !settings->isAutomaticPort() && running.port != settings->port();
+    const bool portChanged = !automatic && !protocolChanged && !settings->isAutomaticPort() && running.port != settings->port();
     const bool dnsChanged = running.protocol != NetworkProtocol::WireGuard && !(running.userDns == settings->userDnsSettings());
     setTunnelSettingsChanged(protocolChanged || portChanged || dnsChanged || running.ipv6Enabled != settings->ipv6Enabled());
 }
@@ -161,7 +173,8 @@ void VpnCore::reconnect()
         return;
     }
     qInfo().noquote() << objectName() + QStringLiteral(": Reconnecting with the new settings");
-    setSwitchTarget(networkProtocolName(NetworkProtocol::Value(settings->networkProtocol()), false));
+    setSwitchTarget(settings->automaticProtocol() ? tr("Automatic")
+                                                  : networkProtocolName(NetworkProtocol::Value(settings->networkProtocol()), false));
     reconnectAfterDisconnect = true;
     stopTunnel();
 }
@@ -343,14 +356,18 @@ void VpnCore::connectToVpn()
     default:
         break;
     }
+    // A reconnection after a crash makes the tunnel that was up again, whatever the choice.
+    const bool reconnection = reconnectPending;
     reconnectPending = false;
     stopRequested = false;
     if (!keepProtection)
         switchProtectionOff();
     showError(QString());
 
+    const bool automatic = settings->automaticProtocol();
     const auto protocol = NetworkProtocol::Value(settings->networkProtocol());
-    if (protocol == NetworkProtocol::WireGuard) {
+    // The automatic choice tries WireGuard only where it can work.
+    if (!automatic && protocol == NetworkProtocol::WireGuard) {
         const ProtocolSupportSet& support = ProtocolSupportSet::instance();
         if (!support.wireGuardSupported()) {
             reportConnectFailure(WireGuardUnsupported, support.errorText(), false);
@@ -373,7 +390,8 @@ void VpnCore::connectToVpn()
 
     qInfo().noquote() << objectName()
             + QStringLiteral(": Connect to VPN, server '%1:%2 - %3', reconnection on error: '%4', protection: '%5'")
-                  .arg(serverIp, settings->portText(), networkProtocolName(protocol, false),
+                  .arg(serverIp, automatic ? QStringLiteral("auto") : settings->portText(),
+                       automatic ? QStringLiteral("automatic") : networkProtocolName(protocol, false),
                        Utils::boolText(autoReconnectionOnError), Utils::boolText(killSwitchUsable()));
 
     // Adapters still on the tunnel's servers (or about to be switched back) would hand those in
@@ -386,33 +404,52 @@ void VpnCore::connectToVpn()
 
     delete portChecker;
     portChecker = nullptr;
-    if (settings->isAutomaticPort()) {
-        portChecker = new PortChecker(serverIp, settings->tcpPorts(), portSearchSeconds);
-        // A search given up on may still report: only the current one starts a tunnel.
-        PortChecker* checker = portChecker;
-        connect(portChecker, &PortChecker::portIsAvailable, this, [this, checker](quint16 port) {
-            if (checker == portChecker)
-                onPortIsAvailable(port);
-        });
-        connect(portChecker, &PortChecker::timeout, this, [this, checker] {
-            if (checker == portChecker)
-                onPortCheckerTimeout();
-        });
-        portChecker->start(true);
-        onVpnConnectionStateChanged(ConnectionState::Preparing, QString(), false, QString());
-    } else {
-        startTunnel(settings->port());
+    if (automatic && reconnection && vpnClient) {
+        const VpnConnectionSettings last = vpnClient->connectionSettings();
+        attemptProtocol = last.protocol;
+        startTunnel(last.port);
+        return;
     }
+    if (automatic) {
+        startAutomaticRun();
+        return;
+    }
+    attemptProtocol = protocol;
+    if (settings->isAutomaticPort())
+        startPortSearch();
+    else
+        startTunnel(settings->port());
+}
+
+void VpnCore::startPortSearch()
+{
+    delete portChecker;
+    portChecker = new PortChecker(serverIp, settings->tcpPorts(), portSearchSeconds);
+    // A search given up on may still report: only the current one starts a tunnel.
+    PortChecker* checker = portChecker;
+    connect(portChecker, &PortChecker::portIsAvailable, this, [this, checker](quint16 port) {
+        if (checker == portChecker)
+            onPortIsAvailable(port);
+    });
+    connect(portChecker, &PortChecker::timeout, this, [this, checker] {
+        if (checker == portChecker)
+            onPortCheckerTimeout();
+    });
+    portChecker->start(true);
+    onVpnConnectionStateChanged(ConnectionState::Preparing, QString(), false, QString());
 }
 
 void VpnCore::startTunnel(quint16 port)
 {
-    const auto protocol = NetworkProtocol::Value(settings->networkProtocol());
+    const auto protocol = attemptProtocol;
     dnsSwitchingEnabled = protocol != NetworkProtocol::WireGuard;
     VpnClient* client = clientFactory(protocol, this);
     connect(client, &VpnClient::byteCountChanged, this, &VpnCore::onByteCountChanged);
     connect(client, &VpnClient::assignedInternalIp, this, &VpnCore::onAssignedInternalIp);
-    connect(client, &VpnClient::connectionStateChanged, this, &VpnCore::onVpnConnectionStateChanged);
+    connect(client, &VpnClient::connectionStateChanged, this,
+            [this, client](ConnectionState::Id id, const QString& data, bool critical, const QString& description) {
+                onClientStateChanged(client, id, data, critical, description);
+            });
     connect(client, &VpnClient::dnsServerAddressesPushed, this, &VpnCore::onDnsServerAddressesPushed);
     vpnClient.reset(client);
 
@@ -452,6 +489,10 @@ void VpnCore::onPortIsAvailable(ushort port)
 
 void VpnCore::onPortCheckerTimeout()
 {
+    if (automaticRun) {
+        abandonAttempt(QStringLiteral("no open TCP port"));
+        return;
+    }
     if (portChecker) {
         portChecker->deleteLater();
         portChecker = nullptr;
@@ -471,6 +512,7 @@ void VpnCore::disconnectFromVpn()
 
 void VpnCore::stopTunnel()
 {
+    endAutomaticRun();
     reconnectTimer.stop();
     stopRequested = true;
     reconnectPending = false;

@@ -60,6 +60,8 @@ class VpnCore : public QObject
     Q_PROPERTY(bool settingsAwaitReconnection READ settingsAwaitReconnection NOTIFY settingsAwaitReconnectionChanged)
     // The transport of the tunnel running or being made, by name; empty while there is none.
     Q_PROPERTY(QString transportName READ transportName NOTIFY connectionStateChanged)
+    // With the automatic choice: the transport being tried until one is up; empty otherwise.
+    Q_PROPERTY(QString tryingTransport READ tryingTransport NOTIFY tryingTransportChanged)
 
 public:
     enum VpnError {
@@ -116,6 +118,7 @@ public:
     QString switchingTo() const { return switchTarget; }
     bool settingsAwaitReconnection() const { return tunnelSettingsChanged; }
     QString transportName() const;
+    QString tryingTransport() const { return tryingName; }
     // The transport of the tunnel running or last run, else the one chosen.
     NetworkProtocol::Value currentProtocol() const;
     bool wantsReconnection() const { return reconnectPending; }
@@ -125,8 +128,17 @@ public:
     // Tests replace the tunnel clients and the clock; the client keeps the defaults.
     void setClientFactory(const ClientFactory& factory) { clientFactory = factory; }
     void setClock(const Clock& value) { clock = value; }
+    // Whether the WireGuard driver is installed; the drivers are looked up once per process.
+    void setWireGuardSupport(const std::function<bool()>& value) { wireGuardSupported = value; }
     void setReconnectDelay(int milliseconds) { reconnectDelay = milliseconds; }
     void setPortSearchSeconds(int seconds) { portSearchSeconds = seconds; }
+    // How long each attempt of the automatic choice may take before the next transport is tried.
+    void setAttemptBound(int milliseconds) { attemptTimer.setInterval(milliseconds); }
+    int attemptBound() const { return attemptTimer.interval(); }
+
+    // The automatic choice's order: the one that last worked, WireGuard where usable, OpenVPN
+    // UDP, TCP, Stealth; none twice.
+    static QList<NetworkProtocol::Value> automaticOrder(int lastWorking, bool wireGuardUsable);
     VpnClient* currentClient() const { return vpnClient.get(); }
 
     // "HH:MM:SS" with the hours not wrapped at a day.
@@ -148,6 +160,7 @@ signals:
     void vpnOnlineTimeChanged(QString time);
     void switchingToChanged(QString location);
     void settingsAwaitReconnectionChanged(bool waiting);
+    void tryingTransportChanged(QString name);
 
 public slots:
     void onApiRequestWireGuardAccountFinished(const WireGuardAccount& wireGuardAccount);
@@ -186,6 +199,22 @@ public:
 
 private:
     void startTunnel(quint16 port);
+    void startPortSearch();
+    // A report of the tunnel client made last; an automatic attempt may take it as its failure.
+    void onClientStateChanged(VpnClient* client, ConnectionState::Id state, const QString& additionalData, bool critical,
+                              const QString& errorDescription);
+    // The automatic choice (vpn_core_automatic.cpp): a run of attempts, one transport each.
+    void startAutomaticRun();
+    void startNextAttempt();
+    // The attempt under way failed: its client is let go, the next transport follows.
+    void abandonAttempt(const QString& reason);
+    void failAutomaticRun();
+    // Nothing more is tried: the user acted, or a tunnel is up.
+    void endAutomaticRun();
+    bool automaticAttemptUnderWay() const { return automaticRun; }
+    // The client stops on its own; nothing it reports reaches the controller any more.
+    void retireClient();
+    void setTryingName(const QString& name);
     // Ends the tunnel, or what stands for it: the port search, or the wait before a reconnection.
     void stopTunnel();
     void handleUp();
@@ -211,6 +240,15 @@ private:
     static void replaceLocation(Location*& target, const Location& source, QObject* owner);
 
     int reconnectDelay = 1000;
+    // The transport of the tunnel being made: the chosen one, or the automatic attempt's.
+    NetworkProtocol::Value attemptProtocol = NetworkProtocol::OpenVpnUdp;
+    // An automatic run is under way: its attempt, the transports still to try, those tried.
+    bool automaticRun = false;
+    QList<NetworkProtocol::Value> pendingTransports;
+    QStringList triedTransports;
+    QString tryingName;
+    // Bounds each automatic attempt; cancelled with the run.
+    QTimer attemptTimer;
     int portSearchSeconds = 20;
     ConnectionState::Id connectionState = ConnectionState::Disconnected;
     DnsManager dnsManager;
@@ -275,6 +313,7 @@ private:
     bool keepProtection = false;
     ClientFactory clientFactory;
     Clock clock;
+    std::function<bool()> wireGuardSupported;
     QString lastAddress;
     QString lastCountryCode;
 };

@@ -124,7 +124,7 @@ void VpnCore::setVpnServerIp(const QString& ip, const QString& locationName, con
     if (autoConnect) {
         if (!Environment::classicView())
             return;
-        const bool wireGuard = settings->networkProtocol() == NetworkProtocol::WireGuard;
+        const bool wireGuard = !settings->automaticProtocol() && settings->networkProtocol() == NetworkProtocol::WireGuard;
         if (wireGuard && ProtocolSupportSet::instance().wireGuardSupported() && !WireGuardCredentials::isPresent()) {
             qInfo().noquote() << objectName() + QStringLiteral(": Auto connection enabled, but account data is not ready yet");
             static int accountRequests = 0;

@@ -40,6 +40,7 @@ void VpnCore::shutDown(int timeoutMs)
 {
     autoConnect = false;
     reconnectTimer.stop();
+    endAutomaticRun();
     setSwitchTarget(QString());
     currentIpTimer.stop();
     reconnectPending = false;

@@ -114,6 +114,7 @@ void GeneralSettings::applyDefaults()
     userNameText.clear();
     passwordText.clear();
     protocol = defaultProtocol();
+    lastWorking = -1;
     const QString systemLanguage = QLocale::system().bcp47Name();
     languageCode.clear();
     for (const Language& language : qAsConst(languageTable)) {
@@ -152,6 +153,10 @@ void GeneralSettings::readGeneralSettings()
         protocol = defaultProtocol();
     if (protocol == NetworkProtocol::WireGuard && !ProtocolSupportSet::instance().wireGuardSupported())
         protocol = NetworkProtocol::OpenVpnUdp;
+    flags.automaticProtocol = store.value(QStringLiteral("automaticProtocol"), flags.automaticProtocol).toBool();
+    lastWorking = store.value(QStringLiteral("lastWorkingProtocol"), -1).toInt();
+    if (lastWorking < NetworkProtocol::OpenVpnUdp || lastWorking > NetworkProtocol::WireGuard)
+        lastWorking = -1;
     userNameText = cipher.decryptToString(store.value(QLatin1String(userNameKey)).toString());
     passwordText = cipher.decryptToString(store.value(QLatin1String(passwordKey)).toString());
     flags.showNotifications = store.value(QStringLiteral("showNotifications"), flags.showNotifications).toBool();
@@ -220,6 +225,7 @@ void GeneralSettings::saveGeneralSettings()
     store.beginGroup(QLatin1String(settingsGroup));
     writeIfChanged(QStringLiteral("allowAccessToLocalDevices"), flags.allowAccessToLocalDevices);
     writeIfChanged(QStringLiteral("autoReconnectToVpn"), flags.autoReconnectionOnError);
+    writeIfChanged(QStringLiteral("automaticProtocol"), flags.automaticProtocol);
     writeIfChanged(QStringLiteral("autoUpdateEnabled"), flags.autoUpdateEnabled);
     writeIfChanged(QStringLiteral("connectToLastLocation"), flags.connectToLastLocation);
     writeIfChanged(QStringLiteral("currentServerId"), serverId);
@@ -328,7 +334,12 @@ int GeneralSettings::languageIndex() const
 
 quint16 GeneralSettings::port() const
 {
-    switch (protocol) {
+    return portFor(protocol);
+}
+
+quint16 GeneralSettings::portFor(int transport) const
+{
+    switch (transport) {
     case NetworkProtocol::OpenVpnUdp:
         return allUdpPorts().value(udpIndex, allUdpPorts().first());
     case NetworkProtocol::OpenVpnTcp:
@@ -465,6 +476,27 @@ void GeneralSettings::setLaunchAppOnStartup(bool enable)
         return;
     AutoStart(enable);
     emit launchAppOnStartupChanged(isAutoStartEnabled());
+}
+
+void GeneralSettings::setAutomaticProtocol(bool enable)
+{
+    setFlag(&Flags::automaticProtocol, enable, &GeneralSettings::automaticProtocolChanged);
+}
+
+void GeneralSettings::setLastWorkingProtocol(int value)
+{
+    if (value < NetworkProtocol::OpenVpnUdp || value > NetworkProtocol::WireGuard)
+        value = -1;
+    if (value == lastWorking)
+        return;
+    lastWorking = value;
+    store.beginGroup(QLatin1String(settingsGroup));
+    if (value < 0)
+        store.remove(QStringLiteral("lastWorkingProtocol"));
+    else
+        store.setValue(QStringLiteral("lastWorkingProtocol"), value);
+    store.endGroup();
+    store.sync();
 }
 
 void GeneralSettings::setNetworkProtocol(int value)

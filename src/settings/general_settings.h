@@ -19,6 +19,8 @@ class GeneralSettings : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int networkProtocol READ networkProtocol WRITE setNetworkProtocol NOTIFY networkProtocolChanged)
+    // Each transport in turn instead of the one chosen (networkProtocol keeps the last choice).
+    Q_PROPERTY(bool automaticProtocol READ automaticProtocol WRITE setAutomaticProtocol NOTIFY automaticProtocolChanged)
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
     Q_PROPERTY(QString userName READ userName WRITE setUserName NOTIFY userNameChanged)
@@ -57,6 +59,9 @@ public:
     explicit GeneralSettings(QObject* parent = nullptr);
 
     int networkProtocol() const { return protocol; }
+    bool automaticProtocol() const { return flags.automaticProtocol; }
+    // The transport that last connected with the automatic choice, or -1.
+    int lastWorkingProtocol() const { return lastWorking; }
     QString language() const { return languageCode; }
     QString password() const { return passwordText; }
     QString userName() const { return userNameText; }
@@ -87,6 +92,9 @@ public:
     QStringList favorites() const { return favoriteNames; }
 
     void setNetworkProtocol(int value);
+    void setAutomaticProtocol(bool enable);
+    // Written to the store at once: it is learnt, not chosen on a page.
+    void setLastWorkingProtocol(int value);
     void setLanguage(const QString& value);
     void setPassword(const QString& value);
     void setUserName(const QString& value);
@@ -125,6 +133,8 @@ public:
     static QVector<quint16> allTcpPorts();
     static QVector<quint16> allUdpPorts();
     quint16 port() const;
+    // The port chosen for a transport; 0 is the automatic TCP port.
+    quint16 portFor(int transport) const;
     bool isAutomaticPort() const { return port() == 0; }
     QString portText() const;
     // The TCP ports to search when the port is automatic.
@@ -147,6 +157,7 @@ public:
 
 signals:
     void networkProtocolChanged(int protocol);
+    void automaticProtocolChanged(bool enable);
     void languageChanged(const QString& language);
     void passwordChanged(const QString& password);
     void userNameChanged(const QString& userName);
@@ -176,6 +187,7 @@ private:
     struct Flags
     {
         bool allowAccessToLocalDevices = true;
+        bool automaticProtocol = false;
         bool autoReconnectionOnError = true;
         bool autoUpdateEnabled = true;
         bool connectToLastLocation = false;
@@ -209,6 +221,7 @@ private:
     TextCipher cipher;
     QVector<Language> languageTable;
     int protocol = 0;
+    int lastWorking = -1;
     QString languageCode;
     QString passwordText;
     QString userNameText;

@@ -263,6 +263,43 @@ private slots:
         QVERIFY(!page->shown(QStringLiteral("reconnectNowButton")));
     }
 
+    // The automatic choice from the settings: the page says which transport it tries, then which
+    // one it is over.
+    void automaticTransportFromTheSettings()
+    {
+        GeneralSettings* settings = GeneralSettings::instance();
+        VpnCore* core = application->connectionController();
+        settings->setLastWorkingProtocol(-1);
+        QVERIFY(page->click(QStringLiteral("menuSettings")));
+        QTRY_VERIFY(page->shown(QStringLiteral("settingsPage")));
+        QVERIFY(page->click(QStringLiteral("protocolAutomaticRadio")));
+        QVERIFY(settings->automaticProtocol());
+        QVERIFY(!page->shown(QStringLiteral("udpPortComboBox")));
+        QVERIFY(page->click(QStringLiteral("settingsBackButton")));
+        QTRY_VERIFY(!page->shown(QStringLiteral("settingsPage")));
+
+        QVERIFY(page->click(QStringLiteral("connectButton")));
+        QStringList seen;
+        QElapsedTimer waited;
+        waited.start();
+        while (core->state() != ConnectionState::Connected && waited.elapsed() < tunnelTimeout) {
+            const QString text = page->shown(QStringLiteral("transportText")) ? page->text(QStringLiteral("transportText")) : QString();
+            if (!text.isEmpty() && (seen.isEmpty() || seen.last() != text))
+                seen.append(text);
+            QTest::qWait(5);
+        }
+        QCOMPARE(core->state(), ConnectionState::Connected);
+        const QString over = networkProtocolName(NetworkProtocol::Value(settings->lastWorkingProtocol()), false);
+        QVERIFY2(!seen.isEmpty() && seen.first().startsWith(QLatin1String("Trying ")), qPrintable(seen.join(QLatin1String(" | "))));
+        QVERIFY2(seen.contains(QStringLiteral("Trying %1...").arg(over)), qPrintable(seen.join(QLatin1String(" | "))));
+        QTRY_COMPARE(page->text(QStringLiteral("transportText")), QStringLiteral("Over %1").arg(over));
+        core->disconnectFromVpn();
+        QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Disconnected, tunnelTimeout);
+        settings->setAutomaticProtocol(false);
+        settings->setLastWorkingProtocol(-1);
+        settings->saveGeneralSettings();
+    }
+
     // A refused password: the error stays where the state is until the next press, with the way
     // to the account.
     void refusedPasswordStaysOnThePage()

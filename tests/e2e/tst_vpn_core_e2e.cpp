@@ -2,8 +2,10 @@
 // tunnel programs, the kill switch (nftables in the client namespace) and the dns program (on the
 // registry stand-in). Runs inside testbed/net/testbed-run.
 #include "message_capture.h"
+#include "program_run.h"
 #include "tunnel_fixture.h"
 
+#include "adapters/protocol_support.h"
 #include "api/network_api.h"
 #include "core/vpn_core.h"
 #include "settings/general_settings.h"
@@ -22,6 +24,37 @@ using namespace E2e;
 namespace {
 
 const QString holdOption = QStringLiteral("--hold-connection");
+const QString blockTable = QStringLiteral("vlm_transport_block");
+// Each automatic attempt's bound here: a tunnel of the testbed is up within about a second.
+const int attemptBound = 5000;
+
+// nft in the first server's namespace.
+bool serverNft(const QString& command)
+{
+    const ProgramRun run = runProgram(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("exec"), testbed("VELMORA_TESTBED_SERVER_NS"),
+                                                               QStringLiteral("nft"), command});
+    if (run.exitCode != 0)
+        qWarning().noquote() << "nft" << command << run.errors;
+    return run.exitCode == 0;
+}
+
+// The first server drops what comes from outside to OpenVPN's and WireGuard's UDP ports, and to
+// TCP 1194 when asked; stunnel reaches its OpenVPN over loopback still.
+bool blockAtServer(bool tcp)
+{
+    bool done = serverNft(QStringLiteral("add table inet %1").arg(blockTable))
+        && serverNft(QStringLiteral("add chain inet %1 input { type filter hook input priority 0 ; policy accept ; }").arg(blockTable))
+        && serverNft(QStringLiteral("add rule inet %1 input iifname != \"lo\" udp dport { 1194, 55888 } drop").arg(blockTable));
+    if (tcp)
+        done = done && serverNft(QStringLiteral("add rule inet %1 input iifname != \"lo\" tcp dport 1194 drop").arg(blockTable));
+    return done;
+}
+
+void unblockAtServer()
+{
+    runProgram(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("exec"), testbed("VELMORA_TESTBED_SERVER_NS"), QStringLiteral("nft"),
+                                      QStringLiteral("delete table inet %1").arg(blockTable)});
+}
 const QString heldLine = QStringLiteral("held");
 const QString wireGuardOption = QStringLiteral("--wireguard");
 
@@ -99,6 +132,7 @@ private slots:
 
     void cleanup()
     {
+        unblockAtServer();
         fixture.tearDown();
     }
 
@@ -173,6 +207,77 @@ private slots:
         QVERIFY(clients.isEmpty());
         QVERIFY(!killSwitchActive());
         QTRY_VERIFY(!StatusSettings().dnsActivated());
+    }
+
+    void automaticTransport_data()
+    {
+        QTest::addColumn<bool>("tcpBlocked");
+        QTest::addColumn<QList<int>>("tried");
+        const int udp = NetworkProtocol::OpenVpnUdp, tcp = NetworkProtocol::OpenVpnTcp, stealth = NetworkProtocol::Stealth,
+                  wireGuard = NetworkProtocol::WireGuard;
+        QTest::newRow("UDP blocked") << false << QList<int>{wireGuard, udp, tcp};
+        QTest::newRow("UDP and TCP 1194 blocked") << true << QList<int>{wireGuard, udp, tcp, stealth};
+    }
+
+    // With the server's UDP, then also its TCP 1194, dropped: the attempts go in order, each
+    // blocked one ends at its bound (TCP at its port search), the next transport connects, only
+    // its tunnel is left, and it goes first at the next connection.
+    void automaticTransport()
+    {
+        QFETCH(bool, tcpBlocked);
+        QFETCH(QList<int>, tried);
+        QVERIFY(ProtocolSupportSet::instance().wireGuardSupported());
+        QVERIFY(WireGuardCredentials::isPresent());
+        GeneralSettings* settings = GeneralSettings::instance();
+        settings->setAutomaticProtocol(true);
+        settings->setLastWorkingProtocol(-1);
+        core->setAttemptBound(attemptBound);
+        core->setPortSearchSeconds(2);
+        const QStringList user = userDnsEntries();
+        QStringList names;
+        for (int value : tried)
+            names.append(networkProtocolName(NetworkProtocol::Value(value), false));
+        QStringList shown;
+        QObject watching;
+        connect(core.get(), &VpnCore::tryingTransportChanged, &watching, [&shown](const QString& name) {
+            if (!name.isEmpty())
+                shown.append(name);
+        });
+        QVERIFY(blockAtServer(tcpBlocked));
+
+        QElapsedTimer run;
+        run.start();
+        QVERIFY2(connectTo(serverAddress()), qPrintable(core->errorText()));
+        const qint64 took = run.elapsed();
+        QCOMPARE(shown, names);
+        const int connected = tried.last();
+        QCOMPARE(core->transportName(), names.last());
+        QCOMPARE(settings->lastWorkingProtocol(), connected);
+        QVERIFY(core->tryingTransport().isEmpty());
+        // WireGuard and UDP wait for their bounds; a blocked TCP for its port search.
+        const qint64 least = 2 * attemptBound + (tcpBlocked ? 2000 : 0);
+        QVERIFY2(took >= least - 500 && took < least + attemptBound, qPrintable(QString::number(took)));
+        // A client for every transport that was started: TCP without an open port has none.
+        QList<int> made;
+        for (const QPointer<VpnClient>& client : qAsConst(clients)) {
+            if (client)
+                made.append(int(client->connectionSettings().protocol));
+        }
+        QCOMPARE(made.last(), connected);
+        QCOMPARE(clients.size(), tcpBlocked ? tried.size() - 1 : tried.size());
+        // The attempts given up on leave no tunnel behind.
+        QTRY_COMPARE_WITH_TIMEOUT(tunnelInterfaces().size(), 1, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(killSwitchActive(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ethernetServers().contains(tunnelDns), dnsSwitchTimeout);
+        disconnectAndCheckRestored(user);
+
+        // The block gone, the transport that worked is tried first, and connects.
+        unblockAtServer();
+        shown.clear();
+        QVERIFY2(connectTo(serverAddress()), qPrintable(core->errorText()));
+        QCOMPARE(shown, QStringList{names.last()});
+        QCOMPARE(core->transportName(), names.last());
+        disconnectAndCheckRestored(user);
     }
 
     void cancelWhilePreparing()

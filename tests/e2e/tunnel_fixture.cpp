@@ -55,6 +55,7 @@ void configure(NetworkProtocol::Value protocol, quint16 port)
     settings->setUserName(testbed("VELMORA_TESTBED_USER"));
     settings->setPassword(testbed("VELMORA_TESTBED_PASSWORD"));
     settings->setNetworkProtocol(protocol);
+    settings->setAutomaticProtocol(false);
     // Index 0 is the automatic choice.
     if (protocol == NetworkProtocol::OpenVpnTcp)
         settings->setTcpPortIndex(port == 0 ? 0 : GeneralSettings::allTcpPorts().indexOf(port));

@@ -36,8 +36,8 @@ QString serverAddress();
 // "a=x,b=y" of a testbed variable as a map.
 QHash<QString, QString> testbedMap(const char* name);
 
-// The test user with the given transport and port (0: automatic), kill switch, local access and
-// reconnection on.
+// The test user with the given transport (not the automatic choice) and port (0: automatic),
+// kill switch, local access and reconnection on.
 void configure(NetworkProtocol::Value protocol, quint16 port);
 
 bool killSwitchActive();

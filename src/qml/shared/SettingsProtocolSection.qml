@@ -9,19 +9,35 @@ import NetworkProtocol 1.0
 SettingsSection {
     id: section
 
-    readonly property int protocol: settings.networkProtocol
+    readonly property bool automatic: settings.automaticProtocol
+    // The chosen transport; none while the automatic choice is on.
+    readonly property int protocol: automatic ? -1 : settings.networkProtocol
+
+    function choose(value) {
+        settings.automaticProtocol = false
+        settings.networkProtocol = value
+        section.changed()
+    }
 
     title: qsTr("Protocol")
 
     ButtonGroup { id: protocols }
 
     ARadioButton {
+        objectName: "protocolAutomaticRadio"
+        width: section.width
+        text: qsTr("Automatic")
+        ButtonGroup.group: protocols
+        checked: section.automatic
+        onClicked: { settings.automaticProtocol = true; section.changed() }
+    }
+    ARadioButton {
         objectName: "protocolUdpRadio"
         width: section.width
         text: qsTr("OpenVPN (UDP)")
         ButtonGroup.group: protocols
         checked: section.protocol === NetworkProtocol.OpenVpnUdp
-        onClicked: { settings.networkProtocol = NetworkProtocol.OpenVpnUdp; section.changed() }
+        onClicked: section.choose(NetworkProtocol.OpenVpnUdp)
     }
     ARadioButton {
         objectName: "protocolTcpRadio"
@@ -29,7 +45,7 @@ SettingsSection {
         text: qsTr("OpenVPN (TCP)")
         ButtonGroup.group: protocols
         checked: section.protocol === NetworkProtocol.OpenVpnTcp
-        onClicked: { settings.networkProtocol = NetworkProtocol.OpenVpnTcp; section.changed() }
+        onClicked: section.choose(NetworkProtocol.OpenVpnTcp)
     }
     ARadioButton {
         objectName: "protocolStealthRadio"
@@ -37,7 +53,7 @@ SettingsSection {
         text: qsTr("Stealth")
         ButtonGroup.group: protocols
         checked: section.protocol === NetworkProtocol.Stealth
-        onClicked: { settings.networkProtocol = NetworkProtocol.Stealth; section.changed() }
+        onClicked: section.choose(NetworkProtocol.Stealth)
     }
     ARadioButton {
         objectName: "protocolWireGuardRadio"
@@ -46,13 +62,15 @@ SettingsSection {
         visible: qmlApp.wireGuardIsSupported()
         ButtonGroup.group: protocols
         checked: section.protocol === NetworkProtocol.WireGuard
-        onClicked: { settings.networkProtocol = NetworkProtocol.WireGuard; section.changed() }
+        onClicked: section.choose(NetworkProtocol.WireGuard)
     }
 
     Item { width: 1; height: 4 }
     AGreyLabel {
         width: section.width
-        text: section.protocol === NetworkProtocol.OpenVpnUdp ? qsTr("UDP port")
+        wrapMode: Text.Wrap
+        text: section.automatic ? qsTr("Tries each protocol in turn, beginning with the one that last worked here.")
+            : section.protocol === NetworkProtocol.OpenVpnUdp ? qsTr("UDP port")
             : section.protocol === NetworkProtocol.OpenVpnTcp ? qsTr("TCP port")
             : section.protocol === NetworkProtocol.Stealth ? qsTr("Port: 443")
             : qsTr("Port: 55888")

@@ -228,9 +228,17 @@ private slots:
             settings.setUseCustomDnsServerAddresses(true);
             settings.saveCurrentServerId(QStringLiteral("nl-ams.vpn.example"));
             settings.setWideMode(true);
+            settings.setAutomaticProtocol(true);
+            // Learnt, not chosen: stored without a save.
+            settings.setLastWorkingProtocol(NetworkProtocol::Stealth);
+            settings.saveGeneralSettings();
         }
         GeneralSettings settings;
+        // The automatic choice leaves the transport's key as older versions read it.
         QCOMPARE(settings.networkProtocol(), int(NetworkProtocol::OpenVpnTcp));
+        QCOMPARE(stored(QStringLiteral("Settings/networkProtocol")).toInt(), int(NetworkProtocol::OpenVpnTcp));
+        QVERIFY(settings.automaticProtocol());
+        QCOMPARE(settings.lastWorkingProtocol(), int(NetworkProtocol::Stealth));
         QCOMPARE(settings.tcpPortIndex(), 7);
         QCOMPARE(settings.port(), quint16(1194));
         QVERIFY(!settings.killswitchEnabled());
@@ -246,6 +254,9 @@ private slots:
         QVERIFY(settings.initialSetupCompleted());
 
         QVERIFY(!stored(QStringLiteral("Settings/password")).toString().contains(QStringLiteral("pass")));
+
+        store(QStringLiteral("Settings/lastWorkingProtocol"), 9);
+        QCOMPARE(GeneralSettings().lastWorkingProtocol(), -1);
     }
 
     void unchangedSecretsAreNotRewritten()

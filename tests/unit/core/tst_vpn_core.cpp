@@ -17,8 +17,10 @@
 #include "settings/general_settings.h"
 #include "settings/status_settings.h"
 #include "vpn/vpn_client.h"
+#include "vpn/wireguard_credentials.h"
 
 #include <QFileInfo>
+#include <QTcpServer>
 #include <QTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -46,8 +48,10 @@ public:
     }
     bool disconnectFromServer() override
     {
-        emit connectionStateChanged(ConnectionState::Disconnecting, QString(), false, QString());
-        emit connectionStateChanged(ConnectionState::Disconnected, QString(), false, QString());
+        ++disconnectCalls;
+        say(ConnectionState::Disconnecting, QString(), false, QString());
+        if (endsAtOnce)
+            say(ConnectionState::Disconnected, QString(), false, QString());
         return true;
     }
     bool killSwitchSupported() const override { return killSwitch; }
@@ -57,19 +61,25 @@ public:
 
     void report(ConnectionState::Id id, const QString& data = QString())
     {
-        emit connectionStateChanged(id, data, false, data);
+        say(id, data, false, data);
+    }
+    // As the real clients do, the state is kept before it is told.
+    void say(ConnectionState::Id id, const QString& data, bool critical, const QString& description)
+    {
+        connectionState = id;
+        emit connectionStateChanged(id, data, critical, description);
     }
     // What the OpenVPN client does when the server turns the password down.
     void rejectCredentials()
     {
         credentialsTurnedDown = true;
-        emit connectionStateChanged(ConnectionState::Error, QString(), true, QStringLiteral("Error: Wrong Username/Password"));
+        say(ConnectionState::Error, QString(), true, QStringLiteral("Error: Wrong Username/Password"));
     }
     // What a client does when its program dies with reconnection on.
     void crash()
     {
         report(ConnectionState::Disconnected, QStringLiteral("CrashExit"));
-        emit connectionStateChanged(ConnectionState::Reconnecting, QString(), true, QString());
+        say(ConnectionState::Reconnecting, QString(), true, QString());
     }
 
     ~FakeClient() override
@@ -80,12 +90,23 @@ public:
     }
 
     int connectCalls = 0;
+    int disconnectCalls = 0;
     bool killSwitch;
     bool reportsOnDestruction = false;
+    // A stop reports the end at once; else the test does.
+    bool endsAtOnce = true;
 };
 
 const QString serverAddress = QStringLiteral("198.51.100.7");
 const QString tunnelAddress = QStringLiteral("10.8.0.6");
+// The automatic choice searches TCP ports of its server: one on loopback, where the test listens.
+const QString loopbackServer = QStringLiteral("127.0.7.1");
+const quint16 openTcpPort = 1239;
+const int attemptBound = 400;
+const QString udpName = QStringLiteral("OpenVPN (UDP)");
+const QString tcpName = QStringLiteral("OpenVPN (TCP)");
+const QString stealthName = QStringLiteral("Stealth");
+const QString wireGuardName = QStringLiteral("WireGuard");
 
 } // namespace
 
@@ -179,6 +200,32 @@ class TestVpnCore : public QObject
         return manager.userDnsEntries();
     }
 
+    // The automatic choice with short attempts; WireGuard's driver as the case has it.
+    void makeAutomatic(bool wireGuardDriver, int lastWorking)
+    {
+        GeneralSettings::instance()->setAutomaticProtocol(true);
+        GeneralSettings::instance()->setLastWorkingProtocol(lastWorking);
+        core->setAttemptBound(attemptBound);
+        core->setPortSearchSeconds(5);
+        core->setWireGuardSupport([wireGuardDriver] { return wireGuardDriver; });
+    }
+
+    static void storeWireGuardCredentials()
+    {
+        WireGuardCredentials::store(WireGuardAccount::fromReply(
+            R"({"data":{"id":1,"wg_ip":"10.66.0.2","wg_private_key":"MOeb67bN3MzjOP+vBa495e1vTmOHsflMYSBYSQ0XpWo="}})"));
+        QVERIFY(WireGuardCredentials::isPresent());
+    }
+
+    // The client of the attempt over the given transport, once it is made.
+    FakeClient* attemptClient(int count, const QString& transport)
+    {
+        if (!QTest::qWaitFor([&] { return clients.size() >= count; }, 3000))
+            return nullptr;
+        FakeClient* client = clients.at(count - 1);
+        return networkProtocolName(client->connectionSettings().protocol, false) == transport ? client : nullptr;
+    }
+
     static QString killSwitchEnable() { return QStringLiteral("killswitch enable all %1 local").arg(serverAddress); }
     static QString killSwitchDisable() { return QStringLiteral("killswitch disable all"); }
 
@@ -199,6 +246,9 @@ private slots:
         statusStore().clear();
         GeneralSettings* settings = GeneralSettings::instance();
         settings->setNetworkProtocol(NetworkProtocol::OpenVpnUdp);
+        settings->setAutomaticProtocol(false);
+        settings->setLastWorkingProtocol(-1);
+        WireGuardCredentials::clear();
         settings->setUdpPortIndex(1);
         settings->setUserName(QStringLiteral("user"));
         settings->setPassword(QStringLiteral("secret"));
@@ -416,6 +466,326 @@ private slots:
         change(true);
         QVERIFY(!core->settingsAwaitReconnection());
         change(false);
+    }
+
+    void automaticOrder_data()
+    {
+        QTest::addColumn<int>("lastWorking");
+        QTest::addColumn<bool>("wireGuardUsable");
+        QTest::addColumn<QList<int>>("order");
+        const int udp = NetworkProtocol::OpenVpnUdp, tcp = NetworkProtocol::OpenVpnTcp, stealth = NetworkProtocol::Stealth,
+                  wireGuard = NetworkProtocol::WireGuard;
+        QTest::newRow("nothing learnt, no WireGuard") << -1 << false << QList<int>{udp, tcp, stealth};
+        QTest::newRow("nothing learnt, WireGuard first") << -1 << true << QList<int>{wireGuard, udp, tcp, stealth};
+        QTest::newRow("Stealth worked") << stealth << true << QList<int>{stealth, wireGuard, udp, tcp};
+        QTest::newRow("TCP worked") << tcp << false << QList<int>{tcp, udp, stealth};
+        QTest::newRow("WireGuard worked, now unusable") << wireGuard << false << QList<int>{udp, tcp, stealth};
+        QTest::newRow("unknown value learnt") << 9 << false << QList<int>{udp, tcp, stealth};
+    }
+
+    void automaticOrder()
+    {
+        QFETCH(int, lastWorking);
+        QFETCH(bool, wireGuardUsable);
+        QFETCH(QList<int>, order);
+        QList<int> made;
+        for (NetworkProtocol::Value value : VpnCore::automaticOrder(lastWorking, wireGuardUsable))
+            made.append(int(value));
+        QCOMPARE(made, order);
+    }
+
+    // How each attempt ends: "up", "error" (the client gives up), "crash" (its program ends),
+    // "silent" (nothing comes: the bound ends it), "noport" (TCP finds no open port).
+    void automaticAttempts_data()
+    {
+        QTest::addColumn<bool>("wireGuardDriver");
+        QTest::addColumn<bool>("credentials");
+        QTest::addColumn<int>("lastWorking");
+        QTest::addColumn<QStringList>("outcomes");
+        QTest::addColumn<QStringList>("tried");
+        QTest::addColumn<QString>("connected");
+        QTest::newRow("no WireGuard driver, UDP up") << false << true << -1 << QStringList{"up"} << QStringList{udpName} << udpName;
+        QTest::newRow("driver without credentials, all fail")
+            << true << false << -1 << QStringList{"error", "noport", "crash"} << QStringList{udpName, tcpName, stealthName} << QString();
+        QTest::newRow("WireGuard silent, UDP crashes, TCP up")
+            << true << true << -1 << QStringList{"silent", "crash", "up"} << QStringList{wireGuardName, udpName, tcpName} << tcpName;
+        QTest::newRow("Stealth worked last, fails now, WireGuard up")
+            << true << true << int(NetworkProtocol::Stealth) << QStringList{"error", "up"} << QStringList{stealthName, wireGuardName}
+            << wireGuardName;
+        QTest::newRow("WireGuard worked last, no driver now")
+            << false << true << int(NetworkProtocol::WireGuard) << QStringList{"silent", "silent", "up"}
+            << QStringList{udpName, tcpName, stealthName} << stealthName;
+        QTest::newRow("TCP worked last, all fail")
+            << false << false << int(NetworkProtocol::OpenVpnTcp) << QStringList{"noport", "error", "silent"}
+            << QStringList{tcpName, udpName, stealthName} << QString();
+    }
+
+    // The attempts come in order, each ends at its failure or its bound, the page shows one
+    // connection being made throughout, and what connected is remembered.
+    void automaticAttempts()
+    {
+        QFETCH(bool, wireGuardDriver);
+        QFETCH(bool, credentials);
+        QFETCH(int, lastWorking);
+        QFETCH(QStringList, outcomes);
+        QFETCH(QStringList, tried);
+        QFETCH(QString, connected);
+        makeAutomatic(wireGuardDriver, lastWorking);
+        if (credentials)
+            storeWireGuardCredentials();
+        QTcpServer listener;
+        const int tcpAttempt = tried.indexOf(tcpName);
+        if (tcpAttempt >= 0 && outcomes.at(tcpAttempt) != QLatin1String("noport"))
+            QVERIFY(listener.listen(QHostAddress(loopbackServer), openTcpPort));
+        QStringList shown;
+        QList<ConnectionState::Id> states;
+        QObject watching;
+        connect(core.get(), &VpnCore::tryingTransportChanged, &watching, [&](const QString& name) {
+            if (!name.isEmpty())
+                shown.append(name);
+        });
+        connect(core.get(), &VpnCore::connectionStateChanged, &watching, [&](ConnectionState::Id state) { states.append(state); });
+        QList<QPointer<FakeClient>> made;
+
+        core->setVpnServerIp(loopbackServer, QStringLiteral("Test"));
+        core->connectToVpn();
+        for (int i = 0; i < outcomes.size(); ++i) {
+            const QString outcome = outcomes.at(i);
+            QTRY_COMPARE(core->tryingTransport(), tried.at(i));
+            QElapsedTimer attempt;
+            attempt.start();
+            if (outcome == QLatin1String("noport")) {
+                QCOMPARE(core->state(), ConnectionState::Preparing);
+                QTRY_VERIFY_WITH_TIMEOUT(core->tryingTransport() != tried.at(i), 3000);
+                QVERIFY2(attempt.elapsed() >= attemptBound - 100, qPrintable(QString::number(attempt.elapsed())));
+                continue;
+            }
+            FakeClient* client = attemptClient(made.size() + 1, tried.at(i));
+            QVERIFY2(client, qPrintable(tried.at(i)));
+            made.append(client);
+            if (tried.at(i) == tcpName)
+                QCOMPARE(client->connectionSettings().port, openTcpPort);
+            client->report(ConnectionState::Connecting);
+            QCOMPARE(core->transportName(), tried.at(i));
+            if (outcome == QLatin1String("up")) {
+                client->report(ConnectionState::Connected);
+                break;
+            }
+            if (outcome == QLatin1String("error"))
+                client->report(ConnectionState::Error, QStringLiteral("The VPN server did not answer in time."));
+            else if (outcome == QLatin1String("crash"))
+                client->report(ConnectionState::Disconnected, QStringLiteral("CrashExit"));
+            else
+                QTRY_VERIFY_WITH_TIMEOUT(core->tryingTransport() != tried.at(i), 3000);
+            const qint64 took = attempt.elapsed();
+            // A failure goes on at once; silence only at the bound.
+            if (outcome == QLatin1String("silent"))
+                QVERIFY2(took >= attemptBound - 100 && took < 3 * attemptBound, qPrintable(QString::number(took)));
+            else
+                QVERIFY2(took < attemptBound / 2, qPrintable(QString::number(took)));
+        }
+        QCOMPARE(shown, tried);
+
+        GeneralSettings* settings = GeneralSettings::instance();
+        const int retired = connected.isEmpty() ? made.size() : made.size() - 1;
+        if (!connected.isEmpty()) {
+            QCOMPARE(core->state(), ConnectionState::Connected);
+            QVERIFY(core->tryingTransport().isEmpty());
+            QCOMPARE(core->transportName(), connected);
+            QCOMPARE(networkProtocolName(NetworkProtocol::Value(settings->lastWorkingProtocol()), false), connected);
+            QCOMPARE(core->currentClient(), made.last().data());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Disconnected, 3000);
+            QVERIFY(core->tryingTransport().isEmpty());
+            QVERIFY2(core->errorText().startsWith(QLatin1String("No protocol could connect")), qPrintable(core->errorText()));
+            for (const QString& name : tried)
+                QVERIFY2(core->errorText().contains(name), qPrintable(core->errorText()));
+            QCOMPARE(settings->lastWorkingProtocol(), lastWorking);
+        }
+        // One connection is made throughout: nothing between the attempts reads as an end.
+        const QList<ConnectionState::Id> during = connected.isEmpty() ? states.mid(0, states.size() - 1) : states;
+        for (ConnectionState::Id state : during)
+            QVERIFY2(state == ConnectionState::Preparing || state == ConnectionState::Connecting || state == ConnectionState::Connected,
+                     connectionStateName(state, true).toLatin1());
+        // The clients given up on were stopped and went.
+        QTRY_COMPARE(std::count_if(made.cbegin(), made.cend(), [](const QPointer<FakeClient>& client) { return client.isNull(); }),
+                     std::ptrdiff_t(retired));
+        QCOMPARE(clients.size(), made.size());
+    }
+
+    // A client given up on that reports late (its program still ending) changes nothing of the
+    // attempt that followed.
+    void lateReportsOfAnAbandonedAttempt()
+    {
+        makeAutomatic(false, NetworkProtocol::Stealth);
+        core->setVpnServerIp(loopbackServer, QStringLiteral("Test"));
+        core->connectToVpn();
+        QPointer<FakeClient> old = attemptClient(1, stealthName);
+        QVERIFY(old);
+        old->endsAtOnce = false;
+        old->report(ConnectionState::Connecting);
+        FakeClient* next = attemptClient(2, udpName);
+        QVERIFY(next);
+        QVERIFY(old);
+        QTRY_COMPARE(old->disconnectCalls, 1);
+        next->report(ConnectionState::Connecting);
+
+        old->report(ConnectionState::Connected);
+        emit old->byteCountChanged(5000, 7000);
+        emit old->assignedInternalIp(QStringLiteral("10.9.0.9"));
+        old->report(ConnectionState::Error, QStringLiteral("late"));
+        QCOMPARE(core->state(), ConnectionState::Connecting);
+        QCOMPARE(core->tryingTransport(), udpName);
+        QCOMPARE(core->currentClient(), next);
+        QVERIFY(core->errorText().isEmpty());
+        QCOMPARE(clients.size(), 2);
+
+        next->report(ConnectionState::Connected);
+        QCOMPARE(core->state(), ConnectionState::Connected);
+        emit old->byteCountChanged(5000, 7000);
+        old->report(ConnectionState::Disconnecting);
+        QCOMPARE(core->state(), ConnectionState::Connected);
+        QCOMPARE(core->downloadedInfo()->byteCount(), quint64(0));
+        QCOMPARE(GeneralSettings::instance()->lastWorkingProtocol(), int(NetworkProtocol::OpenVpnUdp));
+        old->report(ConnectionState::Disconnected);
+        QTRY_VERIFY(old.isNull());
+        QCOMPARE(core->state(), ConnectionState::Connected);
+        QTest::qWait(2 * attemptBound);
+        QCOMPARE(clients.size(), 2);
+    }
+
+    void automaticRunIsCancelled_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("searching");
+        QTest::newRow("disconnect during an attempt") << "disconnect" << false;
+        QTest::newRow("disconnect during the port search") << "disconnect" << true;
+        QTest::newRow("sign-out") << "leave" << false;
+        QTest::newRow("quit") << "quit" << false;
+        QTest::newRow("quit during the port search") << "quit" << true;
+        QTest::newRow("another server") << "server" << false;
+        QTest::newRow("another server during the port search") << "server" << true;
+    }
+
+    // The user's action ends the run: no later attempt starts, except the new server's own run.
+    void automaticRunIsCancelled()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, searching);
+        makeAutomatic(false, searching ? int(NetworkProtocol::OpenVpnTcp) : -1);
+        core->setVpnServerIp(loopbackServer, QStringLiteral("Test"));
+        core->connectToVpn();
+        if (searching) {
+            QCOMPARE(core->state(), ConnectionState::Preparing);
+        } else {
+            QVERIFY(attemptClient(1, udpName));
+            clients.last()->report(ConnectionState::Connecting);
+        }
+        const int made = clients.size();
+        if (action == QLatin1String("disconnect"))
+            core->disconnectFromVpn();
+        else if (action == QLatin1String("leave"))
+            core->leave();
+        else if (action == QLatin1String("quit"))
+            core->quit(1000);
+        else
+            core->setVpnServerIp(QStringLiteral("127.0.7.2"), QStringLiteral("Other"));
+        if (action != QLatin1String("server")) {
+            QCOMPARE(core->state(), ConnectionState::Disconnected);
+            QVERIFY(core->tryingTransport().isEmpty());
+            QTest::qWait(3 * attemptBound);
+            QCOMPARE(clients.size(), made);
+            QCOMPARE(core->state(), ConnectionState::Disconnected);
+            QVERIFY(core->tryingTransport().isEmpty());
+            QVERIFY(core->errorText().isEmpty());
+            return;
+        }
+        // The new server's run starts from the top of the order.
+        QTRY_COMPARE(core->tryingTransport(), searching ? tcpName : udpName);
+        FakeClient* client = searching ? nullptr : attemptClient(made + 1, udpName);
+        if (!searching) {
+            QVERIFY(client);
+            QCOMPARE(client->connectionSettings().serverAddress, QStringLiteral("127.0.7.2"));
+            client->report(ConnectionState::Connecting);
+            client->report(ConnectionState::Connected);
+            QCOMPARE(core->state(), ConnectionState::Connected);
+        }
+        QVERIFY(core->switchingTo().isEmpty() == !searching);
+    }
+
+    // A crash after the tunnel was up reconnects over the transport and port that connected,
+    // without the run of attempts.
+    void crashAfterAutomaticConnectionReconnectsOverTheSame()
+    {
+        makeAutomatic(false, -1);
+        core->setAutoReconnectionOnError(true);
+        QTcpServer listener;
+        QVERIFY(listener.listen(QHostAddress(loopbackServer), openTcpPort));
+        core->setVpnServerIp(loopbackServer, QStringLiteral("Test"));
+        core->connectToVpn();
+        QVERIFY(attemptClient(1, udpName));
+        clients.last()->report(ConnectionState::Error, QStringLiteral("The VPN server did not answer in time."));
+        FakeClient* tcp = attemptClient(2, tcpName);
+        QVERIFY(tcp);
+        tcp->report(ConnectionState::Connecting);
+        tcp->report(ConnectionState::Connected);
+        QList<ConnectionState::Id> states;
+        QObject watching;
+        connect(core.get(), &VpnCore::connectionStateChanged, &watching, [&](ConnectionState::Id state) { states.append(state); });
+
+        tcp->crash();
+        QCOMPARE(core->state(), ConnectionState::Reconnecting);
+        FakeClient* again = attemptClient(3, tcpName);
+        QVERIFY(again);
+        QCOMPARE(again->connectionSettings().port, openTcpPort);
+        QVERIFY(core->tryingTransport().isEmpty());
+        QVERIFY(!states.contains(ConnectionState::Preparing));
+        // Not bounded as an attempt: the client's own deadline applies.
+        again->report(ConnectionState::Connecting);
+        QTest::qWait(2 * attemptBound);
+        QCOMPARE(core->state(), ConnectionState::Connecting);
+        again->report(ConnectionState::Connected);
+        QCOMPARE(core->state(), ConnectionState::Connected);
+        QCOMPARE(clients.size(), 3);
+    }
+
+    // With the automatic choice any transport that is up is right; leaving it, the chosen one counts again.
+    void automaticChoiceWhileConnected()
+    {
+        GeneralSettings* settings = GeneralSettings::instance();
+        QVERIFY(connectAndComeUp());
+        settings->setNetworkProtocol(NetworkProtocol::Stealth);
+        QVERIFY(core->settingsAwaitReconnection());
+        settings->setAutomaticProtocol(true);
+        QVERIFY(!core->settingsAwaitReconnection());
+        settings->setAutomaticProtocol(false);
+        QVERIFY(core->settingsAwaitReconnection());
+        settings->setAutomaticProtocol(true);
+        // A reconnection for other settings makes a whole run, from the top of the order.
+        settings->setIpv6Enabled(!settings->ipv6Enabled());
+        QVERIFY(core->settingsAwaitReconnection());
+        core->setAttemptBound(attemptBound);
+        core->setWireGuardSupport([] { return false; });
+        core->reconnect();
+        QTRY_COMPARE(core->tryingTransport(), udpName);
+        QCOMPARE(core->switchingTo(), QStringLiteral("Automatic"));
+        settings->setIpv6Enabled(!settings->ipv6Enabled());
+    }
+
+    // A refused password ends the run: no other transport mends it.
+    void refusedPasswordEndsTheAutomaticRun()
+    {
+        makeAutomatic(false, -1);
+        core->setVpnServerIp(loopbackServer, QStringLiteral("Test"));
+        core->connectToVpn();
+        QVERIFY(attemptClient(1, udpName));
+        clients.last()->report(ConnectionState::Connecting);
+        clients.last()->rejectCredentials();
+        QCOMPARE(core->state(), ConnectionState::Disconnected);
+        QCOMPARE(core->errorRemedy(), VpnCore::CheckAccount);
+        QVERIFY(core->tryingTransport().isEmpty());
+        QTest::qWait(2 * attemptBound);
+        QCOMPARE(clients.size(), 1);
     }
 
     void onlineTimeText_data()
