@@ -42,6 +42,7 @@ void VpnCore::shutDown(int timeoutMs)
     reconnectTimer.stop();
     setSwitchTarget(QString());
     currentIpTimer.stop();
+    protectionCheck.cancel();
     reconnectPending = false;
     switchProtectionOff();
     // The tunnel's servers still on the adapters (the tunnel did not go down in time) go too.

@@ -4,6 +4,7 @@
 #include "dns_probe.h"
 #include "tunnel_fixture.h"
 
+#include "api/network_api.h"
 #include "base/network_protocol.h"
 #include "core/vpn_core.h"
 #include "resolver_config.h"
@@ -57,6 +58,8 @@ class TestDnsE2e : public QObject
     Q_OBJECT
 
     TunnelFixture fixture;
+    // The provider of the testbed, by the profile's host names.
+    std::unique_ptr<NetworkApi> api;
 
     int dnsRuns() const
     {
@@ -94,6 +97,7 @@ private slots:
         if (serverAddress().isEmpty() || homeResolver().isEmpty())
             QSKIP("needs the tunnel testbed (testbed/net/testbed-run)");
         QVERIFY(fixture.start());
+        api = std::make_unique<NetworkApi>();
     }
 
     void init()
@@ -182,6 +186,47 @@ private slots:
         QVERIFY(fixture.waitForState(ConnectionState::Disconnected));
         QTRY_VERIFY_WITH_TIMEOUT(!killSwitchActive(), 10000);
         QVERIFY(answersThrough(uplink, homeResolver(), freshName(), 3000));
+    }
+
+    // The client's own check with the real provider, resolvers and tunnel: a tunnel whose DNS is
+    // applied passes; one whose dns program run changed nothing (the adapters kept the user's
+    // resolver) is caught, naming that resolver. The resolvers' logs agree with it.
+    void protectionCheck_data()
+    {
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("tunnel DNS applied") << true;
+        QTest::newRow("tunnel DNS not applied") << false;
+    }
+
+    void protectionCheck()
+    {
+        QFETCH(bool, applied);
+        if (testbed("VELMORA_TESTBED_CHECK_ZONE").isEmpty())
+            QSKIP("the provider of this testbed offers no protection check");
+        configure(NetworkProtocol::OpenVpnUdp, 1194);
+        skipDnsSwitch(!applied);
+        fixture.core->setNetworkApi(api.get());
+        ProtectionCheck* check = fixture.core->protection();
+
+        QVERIFY(connectAndSwitchDns());
+        QCOMPARE(check->state(), ProtectionCheck::Checking);
+        const QString name = check->name();
+        QVERIFY(name.endsWith(testbed("VELMORA_TESTBED_CHECK_ZONE")));
+        QTRY_VERIFY_WITH_TIMEOUT(check->state() != ProtectionCheck::Checking, ProtectionCheck::defaultTimeoutMs + 5000);
+        if (applied) {
+            QCOMPARE(check->state(), ProtectionCheck::Verified);
+            QCOMPARE(check->text(), QStringLiteral("Verified: address and DNS through the tunnel"));
+            QVERIFY2(!leaked(name), qPrintable(describe(dnsQueries(name))));
+        } else {
+            QCOMPARE(check->state(), ProtectionCheck::Leaking);
+            QCOMPARE(check->verdict().leaks, (QList<ProtectionLeak>{{ProtectionLeak::Resolver, homeResolver()}}));
+            QCOMPARE(check->text(), QStringLiteral("Leak: DNS questions reach the resolver %1 outside the tunnel").arg(homeResolver()));
+            QVERIFY2(leaked(name), qPrintable(describe(dnsQueries(name))));
+        }
+
+        fixture.core->disconnectFromVpn();
+        QCOMPARE(check->state(), ProtectionCheck::Hidden);
+        QVERIFY(fixture.waitForState(ConnectionState::Disconnected));
     }
 
     void leakCheckCatchesASkippedDnsSwitch()
