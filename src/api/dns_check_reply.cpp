@@ -45,7 +45,8 @@ DnsCheckReply DnsCheckReply::fromReply(const QByteArray& body, const QString& na
         const QJsonValue server = entry.value(QStringLiteral("server"));
         const DnsAsker asker{entry.value(QStringLiteral("ip")).toString(), server.toString()};
         // No server, or one given by its address: anything else is not understood.
-        const bool serverReadable = server.isUndefined() || server.isNull() || (server.isString() && (asker.server.isEmpty() || isAddress(asker.server)));
+        const bool serverReadable = server.isUndefined() || server.isNull()
+            || (server.isString() && (asker.server.isEmpty() || isAddress(asker.server)));
         if (!isAddress(asker.address) || !serverReadable)
             return failed(QStringLiteral("the reply names a resolver that is no IP address"));
         reply.askers.append(asker);

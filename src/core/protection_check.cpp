@@ -126,7 +126,8 @@ void ProtectionCheck::conclude(bool final)
         setState(Leaking);
         break;
     case ProtectionVerdict::Unknown:
-        qInfo().noquote() << objectName() + QStringLiteral(": Not shown, the check could not decide: ") + lastVerdict.undecided.join(QStringLiteral("; "));
+        qInfo().noquote() << objectName() + QStringLiteral(": Not shown, the check could not decide: ")
+                + lastVerdict.undecided.join(QStringLiteral("; "));
         setState(Hidden);
         break;
     }

@@ -37,7 +37,8 @@ ProtectionVerdict judgeProtection(const ProtectionFindings& findings)
         verdict.leaks.append({ProtectionLeak::Address, findings.seenAddress});
 
     if (!findings.dns.valid) {
-        verdict.undecided.append(QStringLiteral("no answer about the DNS question") + (findings.dns.error.isEmpty() ? QString() : QStringLiteral(" (") + findings.dns.error + QLatin1Char(')')));
+        const QString why = findings.dns.error.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(findings.dns.error);
+        verdict.undecided.append(QStringLiteral("no answer about the DNS question") + why);
     } else if (findings.dns.askers.isEmpty()) {
         verdict.undecided.append(QStringLiteral("no resolver asked for the name"));
     } else if (serverKnown) {
@@ -52,8 +53,10 @@ ProtectionVerdict judgeProtection(const ProtectionFindings& findings)
             verdict.undecided.append(QStringLiteral("the IPv6 routes were not read"));
         } else {
             for (const Ipv6Route& route : findings.routes) {
-                if (bypasses(route))
-                    verdict.leaks.append({ProtectionLeak::Ipv6Route, QStringLiteral("%1/%2 via %3").arg(route.destination.toString()).arg(route.prefixLength).arg(route.interfaceName)});
+                if (!bypasses(route))
+                    continue;
+                const QString detail = QStringLiteral("%1/%2 via %3").arg(route.destination.toString()).arg(route.prefixLength).arg(route.interfaceName);
+                verdict.leaks.append({ProtectionLeak::Ipv6Route, detail});
             }
         }
     }
