@@ -31,8 +31,11 @@ ProtectionVerdict judgeProtection(const ProtectionFindings& findings)
     if (!serverKnown)
         verdict.undecided.append(QStringLiteral("the server's address is no IP address"));
 
+    // The geo IP's answer is outside text: only an address is compared, and shown.
     if (findings.seenAddress.isEmpty())
         verdict.undecided.append(QStringLiteral("the provider reported no address"));
+    else if (QHostAddress(findings.seenAddress).isNull())
+        verdict.undecided.append(QStringLiteral("the provider reported no IP address"));
     else if (serverKnown && !sameAddress(findings.seenAddress, findings.serverAddress))
         verdict.leaks.append({ProtectionLeak::Address, findings.seenAddress});
 

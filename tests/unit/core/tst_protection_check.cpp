@@ -139,6 +139,9 @@ private slots:
         QTest::newRow("endpoint missing, address of home") << "192.0.2.10" << false << QStringList() << false << true << quiet << leaking
                                                            << QStringList{"0 192.0.2.10"};
         QTest::newRow("no address seen") << "" << true << tunnel << false << true << quiet << unknown << QStringList();
+        QTest::newRow("address unreadable") << "<b>5</b>" << true << tunnel << false << true << quiet << unknown << QStringList();
+        QTest::newRow("address of the server, written otherwise") << "::ffff:10.201.1.2" << true << tunnel << false << true << quiet
+                                                                   << verified << QStringList();
         QTest::newRow("IPv6 off, default route beside the tunnel")
             << server << true << tunnel << false << true << (quiet + QStringList{"::/0 eth0"}) << leaking << QStringList{"2 ::/0 via eth0"};
         QTest::newRow("IPv6 off, a global network beside the tunnel")
