@@ -216,8 +216,9 @@ void VpnCore::onDnsProcessFinished(int exitCode)
         return;
     const bool restore = pendingDnsRestores.takeFirst();
     if (!restore) {
-        // Applied or not, the adapters are as the tunnel leaves them: the check tells which.
-        if (connectionState == ConnectionState::Connected)
+        // Applied or not, the adapters are as the tunnel leaves them: the check tells which. An
+        // earlier tunnel's switch, with more runs behind it, says nothing about this one.
+        if (connectionState == ConnectionState::Connected && pendingDnsRestores.isEmpty())
             protectionCheck.dnsReady();
         return;
     }
@@ -235,7 +236,8 @@ void VpnCore::onDnsProcessFinished(int exitCode)
 void VpnCore::onDnsProcessError(int error)
 {
     Q_UNUSED(error)
-    if (!pendingDnsRestores.isEmpty() && !pendingDnsRestores.takeFirst() && connectionState == ConnectionState::Connected)
+    if (!pendingDnsRestores.isEmpty() && !pendingDnsRestores.takeFirst() && connectionState == ConnectionState::Connected
+        && pendingDnsRestores.isEmpty())
         protectionCheck.dnsReady();
 }
 

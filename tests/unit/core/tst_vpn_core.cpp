@@ -763,6 +763,27 @@ private slots:
         emit api.dnsCheckFinished(second, tunnel);
         emit api.currentIpAddressFor(second, serverAddress);
         QCOMPARE(check->state(), ProtectionCheck::Hidden);
+
+        // A quick reconnection: the first tunnel's switch, its restore and the new switch run one
+        // after another; only the last one's end lets the name be asked.
+        forgetCommands();
+        service.endAtOnce = QStringList{QStringLiteral("killswitch")};
+        lookups.clear();
+        QVERIFY(connectAndComeUp());
+        core->disconnectFromVpn();
+        QVERIFY(connectAndComeUp());
+        const QString third = check->name();
+        QCOMPARE(check->state(), ProtectionCheck::Checking);
+        const QStringList runs{QStringLiteral("vpn"), QStringLiteral("user"), QStringLiteral("vpn")};
+        for (int run = 0; run < runs.size(); ++run) {
+            QTRY_COMPARE(commands().filter(QRegularExpression(QStringLiteral("^dns "))).count(), run + 1);
+            QVERIFY(commands().filter(QRegularExpression(QStringLiteral("^dns "))).last().startsWith(QStringLiteral("dns ") + runs.at(run)));
+            QTest::qWait(50);
+            QVERIFY(lookups.isEmpty());
+            service.send(QStringLiteral("started:%1,0,dns\n").arg(700 + run));
+            service.send(QStringLiteral("finished:%1,0,dns\n").arg(700 + run));
+        }
+        QTRY_COMPARE(lookups, QStringList{third});
         // The controller holds the backend by a plain pointer: it goes first.
         core.reset();
     }
