@@ -2902,4 +2902,27 @@ Do you want to update to version %1?</source>
         <translation>%1 ms</translation>
     </message>
 </context>
+<context>
+    <name>ProtectionCheck</name>
+    <message>
+        <source>Checking protection...</source>
+        <translation>Comprobando la protección...</translation>
+    </message>
+    <message>
+        <source>Verified: address and DNS through the tunnel</source>
+        <translation>Verificado: dirección y DNS a través del túnel</translation>
+    </message>
+    <message>
+        <source>Leak: the provider sees your address as %1, not the server&apos;s</source>
+        <translation>Fuga: el proveedor ve su dirección como %1, no la del servidor</translation>
+    </message>
+    <message>
+        <source>Leak: DNS questions reach the resolver %1 outside the tunnel</source>
+        <translation>Fuga: las consultas DNS llegan al resolvedor %1 fuera del túnel</translation>
+    </message>
+    <message>
+        <source>Leak: the IPv6 route %1 goes around the tunnel</source>
+        <translation>Fuga: la ruta IPv6 %1 rodea el túnel</translation>
+    </message>
+</context>
 </TS>

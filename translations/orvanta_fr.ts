@@ -2902,4 +2902,27 @@ Voulez-vous passer à la version %1 ?</translation>
         <translation>%1 ms</translation>
     </message>
 </context>
+<context>
+    <name>ProtectionCheck</name>
+    <message>
+        <source>Checking protection...</source>
+        <translation>Vérification de la protection...</translation>
+    </message>
+    <message>
+        <source>Verified: address and DNS through the tunnel</source>
+        <translation>Vérifié : adresse et DNS passent par le tunnel</translation>
+    </message>
+    <message>
+        <source>Leak: the provider sees your address as %1, not the server&apos;s</source>
+        <translation>Fuite : le fournisseur voit votre adresse %1, et non celle du serveur</translation>
+    </message>
+    <message>
+        <source>Leak: DNS questions reach the resolver %1 outside the tunnel</source>
+        <translation>Fuite : les requêtes DNS atteignent le résolveur %1 hors du tunnel</translation>
+    </message>
+    <message>
+        <source>Leak: the IPv6 route %1 goes around the tunnel</source>
+        <translation>Fuite : la route IPv6 %1 contourne le tunnel</translation>
+    </message>
+</context>
 </TS>

@@ -13,3 +13,8 @@ set(VELMORA_BACKEND_CA_FILE "${CMAKE_CURRENT_LIST_DIR}/backend-ca.pem")
 # The CA of the tunnel servers and their shared tls-crypt key (testbed/openvpn/make-pki made both).
 set(VELMORA_OPENVPN_CA_FILE "${CMAKE_CURRENT_LIST_DIR}/openvpn/ca.pem")
 set(VELMORA_OPENVPN_TLS_CRYPT_FILE "${CMAKE_CURRENT_LIST_DIR}/openvpn/tls-crypt.key")
+# The provider checks the protection with the client: it answers every name of this DNS zone and
+# tells who asked for one (GET /v3/dns-check on the data host, testbed/README.md). A profile without
+# the flag shows no check.
+set(VELMORA_PROTECTION_CHECK "ON")
+set(VELMORA_PROTECTION_CHECK_ZONE "dnscheck.velmora.test")

@@ -14,6 +14,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QUrlQuery>
 
 namespace {
 const char geoIpPath[] = "/v3/geoip";
@@ -22,6 +23,9 @@ const char privateAccountsPath[] = "/v3_1/private/accounts";
 const char serverFeedPath[] = "/feeds/serverinfo.xml";
 const char productsPath[] = "/products";
 const char feedbackPath[] = "/feedback";
+const char dnsCheckPath[] = "/v3/dns-check";
+// What a tagged geo-IP request carries on it, for its answer.
+const QNetworkRequest::Attribute tagAttribute = QNetworkRequest::User;
 } // namespace
 
 NetworkApi::NetworkApi(QObject* parent, const BackendHosts& hosts)
@@ -80,8 +84,18 @@ QString NetworkApi::privateAccountsUrl(const QString& user) const
     return normalized(user.isEmpty() ? base : QStringLiteral("%1/%2").arg(base, user));
 }
 
+QString NetworkApi::dnsCheckUrl(const QString& name) const
+{
+    QUrl url(QStringLiteral("https://") + hosts.data + QLatin1String(dnsCheckPath));
+    if (!name.isEmpty())
+        url.setQuery(QStringLiteral("name=") + QString::fromLatin1(QUrl::toPercentEncoding(name)));
+    return url.toString();
+}
+
 QString NetworkApi::requestLabel(const QString& url) const
 {
+    if (url.contains(QLatin1String(dnsCheckPath)))
+        return QStringLiteral("DNS check");
     if (url.contains(QLatin1String(geoIpPath)))
         return QStringLiteral("GEO IP");
     if (url.contains(QLatin1String(serverFeedPath)))
@@ -146,9 +160,9 @@ QNetworkAccessManager* NetworkApi::newManager()
     return manager;
 }
 
-void NetworkApi::get(const QNetworkRequest& request)
+void NetworkApi::get(const QNetworkRequest& request, qint64 maxBytes)
 {
-    watch(newManager()->get(request));
+    watch(newManager()->get(request), maxBytes);
 }
 
 void NetworkApi::post(const QNetworkRequest& request, const QByteArray& body)
@@ -156,10 +170,10 @@ void NetworkApi::post(const QNetworkRequest& request, const QByteArray& body)
     watch(newManager()->post(request, body));
 }
 
-void NetworkApi::watch(QNetworkReply* reply)
+void NetworkApi::watch(QNetworkReply* reply, qint64 maxBytes)
 {
     new NetworkReplyTimeout(reply, replyTimeout);
-    new NetworkReplySizeLimit(reply, maxReplyBytes);
+    new NetworkReplySizeLimit(reply, maxBytes);
 }
 
 void NetworkApi::doRequests()
@@ -184,6 +198,25 @@ void NetworkApi::requestCurrentIpAddress()
     QNetworkRequest geoIp = request(geoIpUrl());
     setJsonHeaders(geoIp);
     get(geoIp);
+}
+
+void NetworkApi::requestCurrentIpAddressFor(const QString& tag)
+{
+    if (stopped)
+        return;
+    QNetworkRequest geoIp = request(geoIpUrl());
+    setJsonHeaders(geoIp);
+    geoIp.setAttribute(tagAttribute, tag);
+    get(geoIp);
+}
+
+void NetworkApi::requestDnsCheck(const QString& name)
+{
+    if (stopped)
+        return;
+    QNetworkRequest check = request(dnsCheckUrl(name));
+    setJsonHeaders(check);
+    get(check, DnsCheckReply::maxBytes);
 }
 
 void NetworkApi::requestWireGuardAccount(const QString& login, const QString& password)
@@ -270,7 +303,7 @@ void NetworkApi::onFinished(QNetworkReply* reply)
         if (oversized || reply->error() != QNetworkReply::NoError)
             handleFailure(url, label, reply, errorText);
         else
-            handleSuccess(url, label, body);
+            handleSuccess(url, label, body, reply->request().attribute(tagAttribute));
     }
     reply->deleteLater();
     reply->manager()->deleteLater();
@@ -281,6 +314,16 @@ bool NetworkApi::handleJsonReply(const QString& url, const QByteArray& body, QNe
 {
     if (url == geoIpUrl() || url == serverListUrl())
         return false;
+    if (url.startsWith(dnsCheckUrl(QString()))) {
+        const QString name = QUrlQuery(reply->url()).queryItemValue(QStringLiteral("name"), QUrl::FullyDecoded);
+        const DnsCheckReply check = reply->error() != QNetworkReply::NoError ? DnsCheckReply::failed(errorText)
+            : body.isEmpty()                                                 ? DnsCheckReply::failed(QStringLiteral("the reply is empty"))
+                                                                             : DnsCheckReply::fromReply(body, name);
+        qInfo().noquote() << objectName() + QStringLiteral(": 'DNS check' finished%1")
+                                 .arg(check.valid ? QString() : QStringLiteral(", no answer: ") + check.error);
+        emit dnsCheckFinished(name, check);
+        return true;
+    }
     qInfo().noquote() << objectName() + QStringLiteral(": '%1' finished").arg(requestLabel(url));
     const bool login = url == loginUrl();
     if (!login && url != feedbackUrl())
@@ -299,6 +342,9 @@ void NetworkApi::handleFailure(const QString& url, const QString& label, QNetwor
     if (url == geoIpUrl()) {
         const Location empty;
         emit requestCurrentIpAddressFinished(empty);
+        const QVariant tag = reply->request().attribute(tagAttribute);
+        if (tag.isValid())
+            emit currentIpAddressFor(tag.toString(), QString());
     } else if (url == serverListUrl()) {
         emit requestServerListFinished(Servers());
     } else if (url.startsWith(privateAccountsUrl(QString()))) {
@@ -308,12 +354,14 @@ void NetworkApi::handleFailure(const QString& url, const QString& label, QNetwor
     }
 }
 
-void NetworkApi::handleSuccess(const QString& url, const QString& label, const QByteArray& body)
+void NetworkApi::handleSuccess(const QString& url, const QString& label, const QByteArray& body, const QVariant& tag)
 {
     if (url == geoIpUrl()) {
         const QScopedPointer<Location> location(Location::fromGeoIpReply(body));
         qInfo().noquote() << objectName() + QStringLiteral(": Request '%1', IP: %2 (%3)").arg(label, location->ip(), location->countryCode());
         emit requestCurrentIpAddressFinished(*location);
+        if (tag.isValid())
+            emit currentIpAddressFor(tag.toString(), location->ip());
     } else if (url == serverListUrl()) {
         servers = parseServers(QString::fromUtf8(body));
         qInfo().noquote() << objectName() + QStringLiteral(": Request '%1', %2 servers in %3 countries").arg(label).arg(servers.count()).arg(countries(servers).count());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account.h"
+#include "dns_check_reply.h"
 #include "tariff_plan.h"
 #include "wireguard_account.h"
 #include "base/deployment.h"
@@ -50,6 +51,12 @@ public:
     QString geoIpUrl() const;
     QString serverListUrl() const;
     QString privateAccountsUrl(const QString& user) const;
+    // The protection check: who asked the provider's DNS zone for the name.
+    QString dnsCheckUrl(const QString& name) const;
+
+    // The geo IP, as requestCurrentIpAddress(), whose answer is also reported with the tag.
+    void requestCurrentIpAddressFor(const QString& tag);
+    void requestDnsCheck(const QString& name);
 
     // The name of a request in log lines.
     QString requestLabel(const QString& url) const;
@@ -70,6 +77,9 @@ signals:
     // How much of a bug report has gone out so far.
     void feedbackUploadProgress(qint64 sent, qint64 total);
     void requestCurrentIpAddressFinished(const Location& location);
+    // The address the geo IP saw for a tagged request; empty when it failed.
+    void currentIpAddressFor(const QString& tag, const QString& address);
+    void dnsCheckFinished(const QString& name, const DnsCheckReply& reply);
     void requestServerListFinished(const Servers& servers);
     void accountDataReceived(const Account& account);
     void requestCreateUserFinished(const QString& errorMessage);
@@ -85,12 +95,12 @@ private:
     void setAuthorization(QNetworkRequest& request, const QString& value) const;
     void setJsonHeaders(QNetworkRequest& request) const;
     QNetworkAccessManager* newManager();
-    void get(const QNetworkRequest& request);
+    void get(const QNetworkRequest& request, qint64 maxBytes = maxReplyBytes);
     void post(const QNetworkRequest& request, const QByteArray& body);
-    void watch(QNetworkReply* reply);
+    void watch(QNetworkReply* reply, qint64 maxBytes = maxReplyBytes);
     bool handleJsonReply(const QString& url, const QByteArray& body, QNetworkReply* reply, const QString& errorText);
     void handleFailure(const QString& url, const QString& label, QNetworkReply* reply, const QString& errorText);
-    void handleSuccess(const QString& url, const QString& label, const QByteArray& body);
+    void handleSuccess(const QString& url, const QString& label, const QByteArray& body, const QVariant& tag);
     QStringList tariffPlanNames() const;
     QString exportSettingsForFeedback() const;
     void addLogsPart(QHttpMultiPart* multiPart) const;

@@ -1,5 +1,6 @@
 set(sources
   ${CMAKE_CURRENT_LIST_DIR}/account.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dns_check_reply.cpp
   ${CMAKE_CURRENT_LIST_DIR}/named_json.cpp
   ${CMAKE_CURRENT_LIST_DIR}/network_api.cpp
   ${CMAKE_CURRENT_LIST_DIR}/network_api_feedback.cpp

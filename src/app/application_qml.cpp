@@ -3,6 +3,7 @@
 #include "api/account.h"
 #include "base/env.h"
 #include "base/network_protocol.h"
+#include "core/protection_check.h"
 #include "core/rate_history.h"
 #include "core/speed_info.h"
 #include "core/vpn_core.h"
@@ -42,6 +43,7 @@ void Application::registerQmlTypes()
     qmlRegisterUncreatableMetaObject(NetworkProtocol::staticMetaObject, "NetworkProtocol", 1, 0, "NetworkProtocol", onlyEnums);
     qmlRegisterUncreatableType<VpnCore>("VpnCore", 1, 0, "VpnCore", onlyEnums);
     qmlRegisterUncreatableType<RateHistory>("RateHistory", 1, 0, "RateHistory", onlyEnums);
+    qmlRegisterUncreatableType<ProtectionCheck>("ProtectionCheck", 1, 0, "ProtectionCheck", onlyEnums);
     qmlRegisterUncreatableMetaObject(StartMinimized::staticMetaObject, "StartMinimized", 1, 0, "StartMinimized", onlyEnums);
     qRegisterMetaType<ConnectionState::Id>();
     qRegisterMetaType<ConnectionState::Id>("Application::Id");

@@ -15,6 +15,10 @@ QString mainApiToken() { return QString::fromLatin1(DeploymentProfile::mainApiTo
 QString whiteLabelToken() { return QString::fromLatin1(DeploymentProfile::whiteLabelToken); }
 QString wireGuardServerPublicKey() { return QString::fromLatin1(DeploymentProfile::wireGuardServerPublicKey); }
 quint64 cipherKey() { return DeploymentProfile::cipherKey; }
+QString protectionCheckZone()
+{
+    return DeploymentProfile::protectionCheck ? QString::fromLatin1(DeploymentProfile::protectionCheckZone) : QString();
+}
 
 QList<QSslCertificate> backendCaCertificates()
 {

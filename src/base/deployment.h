@@ -12,6 +12,8 @@ QString mainApiToken();
 QString whiteLabelToken();
 QString wireGuardServerPublicKey();
 quint64 cipherKey();
+// The DNS zone of the provider's protection check; empty when the provider offers no check.
+QString protectionCheckZone();
 
 // The system's CAs plus the profile's backend CA.
 QSslConfiguration backendSslConfiguration();

@@ -1,4 +1,6 @@
 set(sources
+  ${CMAKE_CURRENT_LIST_DIR}/protection_check.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/protection_verdict.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rate_history.cpp
   ${CMAKE_CURRENT_LIST_DIR}/speed_info.cpp
   ${CMAKE_CURRENT_LIST_DIR}/vpn_core.cpp

@@ -2,6 +2,7 @@
 
 #include "adapters/protocol_support.h"
 #include "api/network_api.h"
+#include "base/deployment.h"
 #include "base/env.h"
 #include "base/utils.h"
 #include "settings/general_settings.h"
@@ -21,6 +22,7 @@ VpnCore::VpnCore(QObject* parent)
     , dnsProcess(QStringLiteral("dns"), this)
     , wireGuardRemoval(QStringLiteral("wireguard-service"), this)
     , settings(GeneralSettings::instance())
+    , protectionCheck(nullptr, Deployment::protectionCheckZone())
 {
     setObjectName(QStringLiteral("VpnCore"));
     qRegisterMetaType<ConnectionState::Id>();
@@ -96,6 +98,7 @@ void VpnCore::setNetworkApi(NetworkApi* api)
     connect(api, &NetworkApi::requestCurrentIpAddressFinished, this, &VpnCore::onRequestCurrentIpAddressFinished);
     connect(api, &NetworkApi::requestServerListFinished, this, &VpnCore::onRequestServerListFinished);
     connect(api, &NetworkApi::apiRequestWireGuardAccountFinished, this, &VpnCore::onApiRequestWireGuardAccountFinished);
+    protectionCheck.setNetworkApi(api);
 }
 
 bool VpnCore::isActive() const
@@ -225,8 +228,13 @@ void VpnCore::onDnsProcessFinished(int exitCode)
     if (pendingDnsRestores.isEmpty())
         return;
     const bool restore = pendingDnsRestores.takeFirst();
-    if (!restore)
+    if (!restore) {
+        // Applied or not, the adapters are as the tunnel leaves them: the check tells which. An
+        // earlier tunnel's switch, with more runs behind it, says nothing about this one.
+        if (connectionState == ConnectionState::Connected && pendingDnsRestores.isEmpty())
+            protectionCheck.dnsReady();
         return;
+    }
     if (exitCode != 0) {
         qWarning().noquote() << objectName() + QStringLiteral(": The user's DNS servers could not be restored (exit code %1), the next start tries again").arg(exitCode);
         return;
@@ -241,8 +249,9 @@ void VpnCore::onDnsProcessFinished(int exitCode)
 void VpnCore::onDnsProcessError(int error)
 {
     Q_UNUSED(error)
-    if (!pendingDnsRestores.isEmpty())
-        pendingDnsRestores.removeFirst();
+    if (!pendingDnsRestores.isEmpty() && !pendingDnsRestores.takeFirst() && connectionState == ConnectionState::Connected
+        && pendingDnsRestores.isEmpty())
+        protectionCheck.dnsReady();
 }
 
 void VpnCore::onDnsServerAddressesPushed(const DnsSettings& m_dnsVpnSettingsIpv4, const DnsSettings& m_dnsVpnSettingsIpv6)
@@ -559,6 +568,9 @@ void VpnCore::onVpnConnectionStateChanged(ConnectionState::Id connectionStateId,
 
     currentIpInfoText = connectionStateText(connectionStateId);
     emit currentIpInfoTextChanged(currentIpInfoText);
+    // A check belongs to one tunnel while it is up; the next Connected checks again.
+    if (connectionStateId != ConnectionState::Connected)
+        protectionCheck.cancel();
 
     switch (connectionStateId) {
     case ConnectionState::Disconnected:
@@ -622,6 +634,10 @@ void VpnCore::handleUp()
         }
         startDnsRun(QStringList{QStringLiteral("vpn")} + dnsManager.vpnDnsEntries(ipv4, ipv6));
     }
+    protectionCheck.start(serverIp, vpnClient ? vpnClient->connectionSettings().ipv6Enabled : settings->ipv6Enabled());
+    // The WireGuard service put the tunnel's servers on its adapter before it reported the tunnel.
+    if (!dnsSwitchingEnabled)
+        protectionCheck.dnsReady();
     currentIpTimer.start(1000);
 }
 
@@ -759,7 +775,13 @@ void VpnCore::requestCurrentIpAddress(int timeoutMSec)
 
 void VpnCore::onRequestCurrentIpAddressTimerEvent()
 {
-    if (networkApi)
+    if (!networkApi)
+        return;
+    // The check takes only the answer to its own request: one sent before the tunnel came up
+    // may still be on its way.
+    if (protectionCheck.awaitsAddress())
+        networkApi->requestCurrentIpAddressFor(protectionCheck.name());
+    else
         networkApi->requestCurrentIpAddress();
 }
 
@@ -769,6 +791,7 @@ void VpnCore::onUserLogged(bool logged)
     // Signed out: no tunnel comes back, and none may lift a held block.
     if (!logged) {
         reconnectTimer.stop();
+        protectionCheck.cancel();
         setSwitchTarget(QString());
         if (connectionState == ConnectionState::Disconnected)
             disableKillSwitch();

@@ -2,6 +2,7 @@
 
 #include "base/connection_state.h"
 
+#include "protection_check.h"
 #include "rate_history.h"
 #include "speed_info.h"
 #include "adapters/dns_manager.h"
@@ -62,6 +63,8 @@ class VpnCore : public QObject
     Q_PROPERTY(QString transportName READ transportName NOTIFY connectionStateChanged)
     // With the automatic choice: the transport being tried until one is up; empty otherwise.
     Q_PROPERTY(QString tryingTransport READ tryingTransport NOTIFY tryingTransportChanged)
+    // Whether the running tunnel really protects, as the client checked it itself.
+    Q_PROPERTY(ProtectionCheck* protectionCheck READ protection CONSTANT)
 
 public:
     enum VpnError {
@@ -106,6 +109,7 @@ public:
     SpeedInfo* downloadRateInfo() { return &downloadRate; }
     SpeedInfo* uploadRateInfo() { return &uploadRate; }
     RateHistory* rates() { return &rateHistory; }
+    ProtectionCheck* protection() { return &protectionCheck; }
     Location* location() const { return currentLocation; }
     ConnectionState::Id state() const { return connectionState; }
     QString ipInfoText() const { return currentIpInfoText; }
@@ -300,6 +304,8 @@ private:
     SpeedInfo downloadRate;
     SpeedInfo uploadRate;
     RateHistory rateHistory;
+    // Runs while Connected only: every other state cancels it.
+    ProtectionCheck protectionCheck;
     // When the totals shown were reported; invalid before the first report of a tunnel.
     QElapsedTimer rateClock;
     SpeedInfo uploaded;

@@ -55,6 +55,7 @@ void VpnCore::retranslate()
     Location marker;
     marker.setAddress(retranslateMarker, retranslateMarker);
     onRequestCurrentIpAddressFinished(marker);
+    protectionCheck.retranslate();
 }
 
 void VpnCore::onRequestCurrentIpAddressFinished(const Location& reported)

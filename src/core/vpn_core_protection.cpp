@@ -43,6 +43,7 @@ void VpnCore::shutDown(int timeoutMs)
     endAutomaticRun();
     setSwitchTarget(QString());
     currentIpTimer.stop();
+    protectionCheck.cancel();
     reconnectPending = false;
     switchProtectionOff();
     // The tunnel's servers still on the adapters (the tunnel did not go down in time) go too.

@@ -3,6 +3,7 @@ set(sources
   ${CMAKE_CURRENT_LIST_DIR}/display_metrics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dns_flush.cpp
   ${CMAKE_CURRENT_LIST_DIR}/icmp_echo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ipv6_routes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform_paths.cpp
   ${CMAKE_CURRENT_LIST_DIR}/parent_console.cpp
   ${CMAKE_CURRENT_LIST_DIR}/private_file.cpp

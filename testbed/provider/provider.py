@@ -12,6 +12,13 @@ the connection is closed without an answer (drop) or the answer goes out with st
 "gzip_zeros" answers with that many zero bytes gzip-compressed ("Content-Encoding: gzip", whatever
 the request accepts): a small body that inflates to a huge one.
 An unreadable file or rule is logged and ignored.
+
+With --dns-port it also runs a small DNS responder (UDP, on --listen) for the protection check's
+zone (VELMORA_PROTECTION_CHECK_ZONE of the profile): every name under the zone is answered (A: the
+listen address, TTL 0) and the address that asked is recorded. GET /v3/dns-check?name=<name> then
+tells who asked for the name: {"data": {"name": ..., "resolvers": [{"ip": ..., "server": ...}]}},
+"server" being the exit of the servers.json entry whose "resolver" (or exit) asked, else "".
+Without the responder the endpoint answers 404, as a provider without the check would.
 """
 
 import argparse
@@ -26,8 +33,10 @@ import re
 import signal
 import socket
 import ssl
+import struct
 import sys
 import tempfile
+import threading
 import time
 import traceback
 import urllib.parse
@@ -129,6 +138,88 @@ def parse_multipart(content_type, body):
     return fields, files
 
 
+class DnsRecords:
+    """Who asked for each name of the check zone, bounded: the oldest names go first."""
+
+    MAX_NAMES = 10000
+    MAX_ASKERS = 16
+
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.askers = {}
+
+    def add(self, name, address):
+        with self.lock:
+            askers = self.askers.pop(name, [])
+            if address not in askers and len(askers) < self.MAX_ASKERS:
+                askers.append(address)
+            self.askers[name] = askers  # last in the order: asked most recently
+            while len(self.askers) > self.MAX_NAMES:
+                del self.askers[next(iter(self.askers))]
+
+    def get(self, name):
+        with self.lock:
+            return list(self.askers.get(name, []))
+
+
+def dns_question(packet):
+    """(id, flags, name, type, end of the question) of a query with one question; None otherwise."""
+    if len(packet) < 12:
+        return None
+    ident, flags, questions = struct.unpack("!HHH", packet[:6])
+    if flags & 0x8000 or questions != 1:
+        return None
+    labels, at = [], 12
+    while True:
+        if at >= len(packet):
+            return None
+        length = packet[at]
+        at += 1
+        if length == 0:
+            break
+        if length > 63 or at + length > len(packet):
+            return None  # compression pointers have no place in a question
+        labels.append(packet[at:at + length].decode("ascii", "replace").lower())
+        at += length
+    if at + 4 > len(packet):
+        return None
+    qtype, = struct.unpack("!H", packet[at:at + 2])
+    return ident, flags, ".".join(labels), qtype, at + 4
+
+
+def dns_answer(packet, question, rcode, address=None):
+    ident, flags, _, _, end = question
+    # Response, the query's opcode and recursion wish, authoritative, recursion available.
+    flags = 0x8000 | (flags & 0x7900) | 0x0400 | 0x0080 | rcode
+    answers = 1 if address else 0
+    reply = struct.pack("!HHHHHH", ident, flags, 1, answers, 0, 0) + packet[12:end]
+    if address:
+        reply += struct.pack("!HHHIH", 0xC00C, 1, 1, 0, 4) + socket.inet_aton(address)
+    return reply
+
+
+def serve_dns(sock, zone, records, answer_address):
+    while True:
+        try:
+            packet, source = sock.recvfrom(512)
+        except OSError:
+            return
+        question = dns_question(packet)
+        if question is None:
+            continue
+        name, qtype = question[2], question[3]
+        if not name.endswith("." + zone):
+            reply = dns_answer(packet, question, 5)  # refused: not ours
+        else:
+            records.add(name, source[0])
+            log("dns %s asked for %s (type %d)" % (source[0], name, qtype))
+            reply = dns_answer(packet, question, 0, answer_address if qtype == 1 else None)
+        try:
+            sock.sendto(reply, source)
+        except OSError as e:
+            log("dns answer to %s failed: %s" % (source[0], e))
+
+
 class Provider:
     """What the handlers share: configuration and state folder."""
 
@@ -144,6 +235,8 @@ class Provider:
         with open(args.accounts, encoding="utf-8") as f:
             self.accounts = {account["username"]: account for account in json.load(f)}
         self.state_dir = args.state_dir
+        self.check_zone = profile.get("VELMORA_PROTECTION_CHECK_ZONE", "").lower()
+        self.dns_records = None  # set once the responder runs
 
     def faults(self, path):
         """The fault rule for a path, read afresh on every request; {} when none or unreadable."""
@@ -275,6 +368,8 @@ class Handler(BaseHTTPRequestHandler):
             return self.feed()
         if method == "GET" and path.startswith("/v3_1/private/accounts/"):
             return self.account(urllib.parse.unquote(path[len("/v3_1/private/accounts/"):]))
+        if method == "GET" and path == "/v3/dns-check" and self.provider.dns_records is not None:
+            return self.dns_check()
         if method == "GET" and path == "/v3_2/products":
             return 200, "application/json", json_body({"data": PRODUCTS})
         if method == "POST" and path == "/api/feedback":
@@ -309,6 +404,17 @@ class Handler(BaseHTTPRequestHandler):
         place = next((s for s in self.provider.servers if s.get("exit") == source), self.provider.home)
         return 200, "application/json", json_body(
             {"data": {"ip": source, "city": place["city"], "iso_code": place["country"], "name": place["name"]}})
+
+    def dns_check(self):
+        query = urllib.parse.parse_qs(urllib.parse.urlsplit(self.path).query)
+        name = query.get("name", [""])[0].lower().rstrip(".")
+        if not name.endswith("." + self.provider.check_zone) or len(name) > 253:
+            return failure(400, "Not a name of the check zone.")
+        resolvers = []
+        for address in self.provider.dns_records.get(name):
+            server = next((s for s in self.provider.servers if address in (s.get("resolver"), s.get("exit"))), None)
+            resolvers.append({"ip": address, "server": server["exit"] if server else ""})
+        return 200, "application/json", json_body({"data": {"name": name, "resolvers": resolvers}})
 
     def feed(self):
         lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<serverList>"]
@@ -401,6 +507,8 @@ def main():
     parser.add_argument("--servers", default=os.path.join(HERE, "servers.json"))
     parser.add_argument("--accounts", default=os.path.join(HERE, "accounts.json"))
     parser.add_argument("--profile", default=os.path.join(TOP, "deployment", "local", "profile.cmake"))
+    parser.add_argument("--dns-port", type=int, default=-1,
+                        help="runs the check zone's DNS responder on this UDP port (0 picks one)")
     args = parser.parse_args()
 
     temporary = None
@@ -411,13 +519,27 @@ def main():
 
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(args.cert, args.key)
-    server = Server((args.listen, args.port), Provider(args), context)
+    provider = Provider(args)
+    server = Server((args.listen, args.port), provider, context)
+    dns_port = None
+    if args.dns_port >= 0:
+        if not provider.check_zone:
+            raise SystemExit("provider: the profile names no VELMORA_PROTECTION_CHECK_ZONE")
+        dns = socket.socket(socket.AF_INET6 if ":" in args.listen else socket.AF_INET, socket.SOCK_DGRAM)
+        dns.bind((args.listen, args.dns_port))
+        dns_port = dns.getsockname()[1]
+        provider.dns_records = DnsRecords()
+        answer = args.listen if ":" not in args.listen else "192.0.2.1"
+        threading.Thread(target=serve_dns, args=(dns, provider.check_zone, provider.dns_records, answer),
+                         daemon=True).start()
 
     def stop(signum, frame):
         raise SystemExit(0)
 
     signal.signal(signal.SIGTERM, stop)
     print("listening %s %d" % (args.listen, server.server_address[1]), flush=True)
+    if dns_port is not None:
+        print("dns %s %d" % (args.listen, dns_port), flush=True)
     log("state in %s" % args.state_dir)
     try:
         server.serve_forever()

@@ -4,12 +4,14 @@
 #include "dns_probe.h"
 #include "tunnel_fixture.h"
 
+#include "api/network_api.h"
 #include "base/network_protocol.h"
 #include "core/vpn_core.h"
 #include "resolver_config.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
 
 using namespace E2e;
@@ -57,6 +59,8 @@ class TestDnsE2e : public QObject
     Q_OBJECT
 
     TunnelFixture fixture;
+    // The provider of the testbed, by the profile's host names.
+    std::unique_ptr<NetworkApi> api;
 
     int dnsRuns() const
     {
@@ -77,7 +81,21 @@ class TestDnsE2e : public QObject
         return !dnsProgram || dnsRuns() > runs;
     }
 
-    void skipDnsSwitch(bool skip)
+    const QString ipv6Address = QStringLiteral("2001:db8:64::10/64");
+    const QString ipv6Gateway = QStringLiteral("2001:db8:64::1");
+    bool ipv6Added = false;
+
+    static bool runIp(const QStringList& arguments)
+    {
+        QProcess ip;
+        ip.start(QStringLiteral("ip"), arguments);
+        const bool ok = ip.waitForFinished(10000) && ip.exitStatus() == QProcess::NormalExit && ip.exitCode() == 0;
+        if (!ok)
+            qWarning().noquote() << "ip" << arguments.join(QLatin1Char(' ')) << ip.readAllStandardError();
+        return ok;
+    }
+
+        void skipDnsSwitch(bool skip)
     {
         QFile file(testbed("VELMORA_SERVICE_SKIP"));
         if (!skip) {
@@ -94,6 +112,7 @@ private slots:
         if (serverAddress().isEmpty() || homeResolver().isEmpty())
             QSKIP("needs the tunnel testbed (testbed/net/testbed-run)");
         QVERIFY(fixture.start());
+        api = std::make_unique<NetworkApi>();
     }
 
     void init()
@@ -104,6 +123,11 @@ private slots:
 
     void cleanup()
     {
+        if (ipv6Added) {
+            // The address goes with its routes.
+            runIp({"-6", "addr", "del", ipv6Address, "dev", testbed("VELMORA_TESTBED_CLIENT_UPLINK")});
+            ipv6Added = false;
+        }
         skipDnsSwitch(false);
         fixture.tearDown();
         fixture.environment.clearRegistry();
@@ -182,6 +206,70 @@ private slots:
         QVERIFY(fixture.waitForState(ConnectionState::Disconnected));
         QTRY_VERIFY_WITH_TIMEOUT(!killSwitchActive(), 10000);
         QVERIFY(answersThrough(uplink, homeResolver(), freshName(), 3000));
+    }
+
+    // The client's own check with the real provider, resolvers and tunnel: a tunnel whose DNS is
+    // applied passes; one whose dns program run changed nothing (the adapters kept the user's
+    // resolver) is caught, naming that resolver. The resolvers' logs agree with it.
+    void protectionCheck_data()
+    {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("applied");
+        // The namespace's uplink gets global IPv6 and a default route; the tunnel carries none.
+        QTest::addColumn<bool>("ipv6Beside");
+        QTest::newRow("tunnel DNS applied") << int(NetworkProtocol::OpenVpnUdp) << 1194 << true << false;
+        QTest::newRow("tunnel DNS not applied") << int(NetworkProtocol::OpenVpnUdp) << 1194 << false << false;
+        QTest::newRow("wireguard") << int(NetworkProtocol::WireGuard) << 55888 << true << false;
+        QTest::newRow("IPv6 beside the tunnel") << int(NetworkProtocol::OpenVpnUdp) << 1194 << true << true;
+    }
+
+    void protectionCheck()
+    {
+        QFETCH(int, protocol);
+        QFETCH(int, port);
+        QFETCH(bool, applied);
+        QFETCH(bool, ipv6Beside);
+        if (testbed("VELMORA_TESTBED_CHECK_ZONE").isEmpty())
+            QSKIP("the provider of this testbed offers no protection check");
+        const bool wireGuard = protocol == NetworkProtocol::WireGuard;
+        configure(NetworkProtocol::Value(protocol), quint16(port));
+        skipDnsSwitch(!applied);
+        const QString uplink = testbed("VELMORA_TESTBED_CLIENT_UPLINK");
+        if (ipv6Beside) {
+            ipv6Added = true;
+            QVERIFY(runIp({"-6", "addr", "add", ipv6Address, "dev", uplink, "nodad"}));
+            QVERIFY(runIp({"-6", "route", "add", "default", "via", ipv6Gateway, "dev", uplink}));
+        }
+        fixture.core->setNetworkApi(api.get());
+        ProtectionCheck* check = fixture.core->protection();
+
+        QVERIFY(connectAndSwitchDns(!wireGuard));
+        QCOMPARE(check->state(), ProtectionCheck::Checking);
+        const QString name = check->name();
+        QVERIFY(name.endsWith(testbed("VELMORA_TESTBED_CHECK_ZONE")));
+        QTRY_VERIFY_WITH_TIMEOUT(check->state() != ProtectionCheck::Checking, ProtectionCheck::defaultTimeoutMs + 5000);
+        if (ipv6Beside) {
+            QCOMPARE(check->state(), ProtectionCheck::Leaking);
+            const QString route = QStringLiteral("::/0 via ") + uplink;
+            QVERIFY2(check->verdict().leaks.contains({ProtectionLeak::Ipv6Route, route}), qPrintable(check->text()));
+            for (const ProtectionLeak& leak : check->verdict().leaks)
+                QCOMPARE(leak.kind, ProtectionLeak::Ipv6Route);
+            QVERIFY2(check->text().contains(QStringLiteral("Leak: the IPv6 route %1 goes around the tunnel").arg(route)), qPrintable(check->text()));
+        } else if (applied) {
+            QCOMPARE(check->state(), ProtectionCheck::Verified);
+            QCOMPARE(check->text(), QStringLiteral("Verified: address and DNS through the tunnel"));
+            QVERIFY2(!leaked(name), qPrintable(describe(dnsQueries(name))));
+        } else {
+            QCOMPARE(check->state(), ProtectionCheck::Leaking);
+            QCOMPARE(check->verdict().leaks, (QList<ProtectionLeak>{{ProtectionLeak::Resolver, homeResolver()}}));
+            QCOMPARE(check->text(), QStringLiteral("Leak: DNS questions reach the resolver %1 outside the tunnel").arg(homeResolver()));
+            QVERIFY2(leaked(name), qPrintable(describe(dnsQueries(name))));
+        }
+
+        fixture.core->disconnectFromVpn();
+        QCOMPARE(check->state(), ProtectionCheck::Hidden);
+        QVERIFY(fixture.waitForState(ConnectionState::Disconnected));
     }
 
     void leakCheckCatchesASkippedDnsSwitch()

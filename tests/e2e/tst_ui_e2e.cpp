@@ -181,6 +181,9 @@ private slots:
         QTRY_VERIFY(page->text(QStringLiteral("downloadRateText")).endsWith(QLatin1String("/s")));
         QCOMPARE(page->text(QStringLiteral("transportText")), QStringLiteral("Over OpenVPN (UDP)"));
         QVERIFY(page->shown(QStringLiteral("throughputGraph")));
+        // The client's own check of the tunnel, with the testbed's provider.
+        QTRY_COMPARE_WITH_TIMEOUT(page->text(QStringLiteral("protectionText")), QStringLiteral("Verified: address and DNS through the tunnel"), 30000);
+        QVERIFY(page->shown(QStringLiteral("protectionText")));
         const QString started = page->text(QStringLiteral("onlineTimeText"));
         QTRY_VERIFY_WITH_TIMEOUT(page->text(QStringLiteral("onlineTimeText")) != started, 5000);
 
@@ -194,6 +197,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(core->state(), ConnectionState::Disconnected, tunnelTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(page->text(QStringLiteral("currentIpText")).contains(testbed("VELMORA_TESTBED_CLIENT_IP")), 30000);
         QVERIFY(!page->shown(QStringLiteral("throughputGraph")));
+        QVERIFY(!page->shown(QStringLiteral("protectionText")));
     }
 
     void anotherServerFromTheListWhileConnected()

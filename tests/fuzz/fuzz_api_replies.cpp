@@ -1,9 +1,11 @@
 // The JSON replies of the backend. The first byte chooses the reader, the rest is the body:
 // 0 WireGuard credentials (and the account page's record of them), 1 price plans, 2 geo-IP
-// location, 3 login/feedback reply (with the reply's code from the second byte), 4 any named body.
+// location, 3 login/feedback reply (with the reply's code from the second byte), 4 any named body,
+// 5 the protection check's "who asked for this name".
 #include "fuzz_support.h"
 
 #include "api/account.h"
+#include "api/dns_check_reply.h"
 #include "api/named_json.h"
 #include "api/network_api_reply.h"
 #include "api/tariff_plan.h"
@@ -17,7 +19,7 @@ namespace {
 void run(const Fuzz::Input& input)
 {
     const QByteArray body = input.body();
-    switch (input.variant() % 5) {
+    switch (input.variant() % 6) {
     case 0: {
         const WireGuardAccount account = WireGuardAccount::fromReply(body);
         account.isValid();
@@ -43,8 +45,11 @@ void run(const Fuzz::Input& input)
         reply.errorMessage();
         break;
     }
-    default:
+    case 4:
         namedJsonObject(body, QStringLiteral("Reply"));
+        break;
+    default:
+        DnsCheckReply::fromReply(body, QStringLiteral("a1.dnscheck.velmora.test"));
         break;
     }
 }

@@ -42,6 +42,14 @@ bool LocalProvider::start(const QStringList& arguments)
     bool ok = words.size() == 3 && words.at(0) == "listening";
     if (ok)
         listenPort = words.at(2).toUShort(&ok);
+    if (ok && arguments.contains(QStringLiteral("--dns-port"))) {
+        while (!process.canReadLine() && process.state() != QProcess::NotRunning && !deadline.hasExpired())
+            process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+        const QList<QByteArray> dns = process.readLine().trimmed().split(' ');
+        ok = dns.size() == 3 && dns.at(0) == "dns";
+        if (ok)
+            responderPort = dns.at(2).toUShort(&ok);
+    }
     if (!ok || listenPort == 0) {
         qWarning("LocalProvider: did not come up (%s); set VELMORA_PROVIDER_VERBOSE to see why",
                  qPrintable(process.errorString()));

@@ -21,6 +21,8 @@ public:
     bool start(const QStringList& arguments = {});
 
     quint16 port() const { return listenPort; }
+    // The check zone's DNS responder, when started with {"--dns-port", "0"}.
+    quint16 dnsPort() const { return responderPort; }
     // "localhost:<port>": the name its certificate carries.
     QString host() const;
     QString stateDir() const { return state.path(); }
@@ -39,4 +41,5 @@ private:
     QTemporaryDir state;
     QJsonObject faults;
     quint16 listenPort = 0;
+    quint16 responderPort = 0;
 };

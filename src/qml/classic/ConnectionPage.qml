@@ -56,6 +56,12 @@ Item {
             Layout.alignment: Qt.AlignHCenter
         }
 
+        ProtectionLine {
+            Layout.fillWidth: true
+            Layout.leftMargin: 28
+            Layout.rightMargin: 28
+        }
+
         ReconnectNotice {
             Layout.fillWidth: true
             Layout.leftMargin: 28

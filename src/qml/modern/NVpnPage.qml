@@ -4,8 +4,8 @@ import AGreyLabel 1.0
 import ALabel 1.0
 import "../shared"
 
-// The connection page: the button, the state, the time online, the chosen location, the public
-// address and the traffic.
+// The connection page: the button, the state, the client's own check of the tunnel, the time
+// online, the chosen location, the public address and the traffic.
 Rectangle {
     id: page
 
@@ -93,6 +93,10 @@ Rectangle {
 
         TransportLine {
             anchors.horizontalCenter: parent.horizontalCenter
+        }
+
+        ProtectionLine {
+            width: content.width
         }
 
         ConnectionErrorLine {

@@ -9,6 +9,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
 #include <QtTest>
 
 namespace {
@@ -89,6 +91,27 @@ class TestNetworkApi : public QObject
         return finished.first().first().value<WireGuardAccount>();
     }
 
+    static DnsCheckReply dnsCheck(NetworkApi& api, const QString& name)
+    {
+        QSignalSpy finished(&api, &NetworkApi::dnsCheckFinished);
+        api.requestDnsCheck(name);
+        if (!finished.wait(30000) || finished.first().at(0).toString() != name)
+            return DnsCheckReply::failed(QStringLiteral("<no reply>"));
+        return finished.first().at(1).value<DnsCheckReply>();
+    }
+
+    // One A question for the name to the responder, as a resolver would send it; true once answered.
+    static bool askResponder(quint16 port, const QString& name)
+    {
+        QByteArray query = QByteArray::fromHex("beef01000001000000000000");
+        for (const QString& label : name.split(QLatin1Char('.')))
+            query += char(label.size()) + label.toLatin1();
+        query += QByteArray::fromHex("0000010001");
+        QUdpSocket socket;
+        socket.writeDatagram(query, QHostAddress::LocalHost, port);
+        return socket.waitForReadyRead(5000) && socket.receiveDatagram().data().startsWith("\xbe\xef");
+    }
+
 private slots:
     void initTestCase() { QVERIFY(provider.start()); }
 
@@ -158,6 +181,41 @@ private slots:
     void currentIpAddress()
     {
         QCOMPARE(currentLocation(), (QStringList{QStringLiteral("127.0.0.1"), QStringLiteral("Springfield"), QStringLiteral("US"), QStringLiteral("home")}));
+        // A tagged request reports its answer under its tag as well, also when it fails.
+        QSignalSpy tagged(api.get(), &NetworkApi::currentIpAddressFor);
+        api->requestCurrentIpAddressFor(QStringLiteral("check-1"));
+        QVERIFY(tagged.wait(30000));
+        QCOMPARE(tagged.takeFirst(), (QVariantList{QStringLiteral("check-1"), QStringLiteral("127.0.0.1")}));
+        provider.setFault(QStringLiteral("/v3/geoip"), rule({{"status", 500}}));
+        api->requestCurrentIpAddressFor(QStringLiteral("check-2"));
+        QVERIFY(tagged.wait(30000));
+        QCOMPARE(tagged.takeFirst(), (QVariantList{QStringLiteral("check-2"), QString()}));
+    }
+
+    // The provider's responder records who asked its zone for a name, and the endpoint tells; a
+    // provider without them, or a reply out of bounds, gives no answer that counts.
+    void dnsCheck()
+    {
+        LocalProvider checking;
+        QVERIFY(checking.start({QStringLiteral("--dns-port"), QStringLiteral("0")}));
+        NetworkApi checkApi(nullptr, {checking.host(), checking.host(), checking.host()});
+        const QString zone = Deployment::protectionCheckZone();
+        QVERIFY(!zone.isEmpty());
+        const QString asked = QStringLiteral("asked-%1.").arg(QCoreApplication::applicationPid()) + zone;
+        QVERIFY(askResponder(checking.dnsPort(), asked));
+
+        DnsCheckReply reply = dnsCheck(checkApi, asked);
+        QVERIFY2(reply.valid, qPrintable(reply.error));
+        QCOMPARE(reply.askers, (QList<DnsAsker>{{QStringLiteral("127.0.0.1"), QString()}}));
+        reply = dnsCheck(checkApi, QStringLiteral("never-asked.") + zone);
+        QVERIFY(reply.valid);
+        QVERIFY(reply.askers.isEmpty());
+
+        QVERIFY(!dnsCheck(*api, asked).valid);
+        checking.setFault(QStringLiteral("/v3/dns-check"), rule({{"body", QString(DnsCheckReply::maxBytes + 1, QLatin1Char(' '))}}));
+        QVERIFY(!dnsCheck(checkApi, asked).valid);
+        checking.setFault(QStringLiteral("/v3/dns-check"), rule({{"drop", true}}));
+        QVERIFY(!dnsCheck(checkApi, asked).valid);
     }
 
     void currentIpAddressFailures_data()
@@ -330,6 +388,7 @@ private slots:
         QTest::newRow("private accounts") << "/v3_1/private/accounts/alice" << "Accounts";
         QTest::newRow("login") << "/v3_2/accounts/validate" << "Login";
         QTest::newRow("products") << "/v3_2/products" << "Tariff plans";
+        QTest::newRow("dns check") << "/v3/dns-check?name=x" << "DNS check";
         QTest::newRow("other") << "/v3_2/users" << "***";
     }
 
@@ -368,6 +427,7 @@ private slots:
         QCOMPARE(profile.serverListUrl(), QStringLiteral("https://data.velmora.test/feeds/serverinfo.xml"));
         QCOMPARE(profile.privateAccountsUrl(QString()), QStringLiteral("https://data.velmora.test/v3_1/private/accounts"));
         QCOMPARE(profile.privateAccountsUrl(QStringLiteral("bob")), QStringLiteral("https://data.velmora.test/v3_1/private/accounts/bob"));
+        QCOMPARE(profile.dnsCheckUrl(QStringLiteral("a1.dnscheck.velmora.test")), QStringLiteral("https://data.velmora.test/v3/dns-check?name=a1.dnscheck.velmora.test"));
         QVERIFY(profile.successMessage(QString()));
         QVERIFY(profile.successMessage(QStringLiteral("success")));
         QVERIFY(!profile.successMessage(QStringLiteral("Success")));

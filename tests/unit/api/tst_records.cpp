@@ -1,4 +1,5 @@
 #include "api/account.h"
+#include "api/dns_check_reply.h"
 #include "api/tariff_plan.h"
 #include "api/wireguard_account.h"
 #include "base/deployment.h"
@@ -54,6 +55,49 @@ private slots:
         // A reply that cannot be read is described, never copied into the log.
         for (const QString& line : capture.all())
             QVERIFY2(!line.contains(QStringLiteral("c2VjcmV0")) && !line.contains(QStringLiteral("<html>")), qPrintable(line));
+    }
+
+    // Only a readable answer about the name asked for counts; anything else says nothing.
+    void dnsCheckReplies_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QStringList>("askers");
+        QTest::newRow("tunnel resolver") << QByteArray(R"({"data":{"name":"a1.dnscheck.velmora.test","resolvers":[{"ip":"10.201.1.53","server":"10.201.1.2"}]}})")
+                                         << true << QStringList{"10.201.1.53>10.201.1.2"};
+        QTest::newRow("two, one foreign") << QByteArray(R"({"data":{"name":"A1.dnscheck.velmora.test","resolvers":[{"ip":"10.201.1.53","server":"10.201.1.2"},{"ip":"2001:db8::53","server":""}]}})")
+                                          << true << QStringList{"10.201.1.53>10.201.1.2", "2001:db8::53>"};
+        QTest::newRow("nobody asked") << QByteArray(R"({"data":{"name":"a1.dnscheck.velmora.test","resolvers":[]}})") << true << QStringList();
+        QTest::newRow("another name") << QByteArray(R"({"data":{"name":"b2.dnscheck.velmora.test","resolvers":[]}})") << false << QStringList();
+        QTest::newRow("no resolvers") << QByteArray(R"({"data":{"name":"a1.dnscheck.velmora.test"}})") << false << QStringList();
+        QTest::newRow("resolvers not a list") << QByteArray(R"({"data":{"name":"a1.dnscheck.velmora.test","resolvers":{"ip":"1.2.3.4"}}})") << false << QStringList();
+        QTest::newRow("no address") << QByteArray(R"({"data":{"name":"a1.dnscheck.velmora.test","resolvers":[{"ip":"resolver.example","server":""}]}})")
+                                    << false << QStringList();
+        QTest::newRow("server no address") << QByteArray(R"({"data":{"name":"a1.dnscheck.velmora.test","resolvers":[{"ip":"1.2.3.4","server":[1]}]}})")
+                                           << false << QStringList();
+        QTest::newRow("not json") << QByteArray("<html>404</html>") << false << QStringList();
+        QTest::newRow("empty") << QByteArray() << false << QStringList();
+        QByteArray many = "{\"data\":{\"name\":\"a1.dnscheck.velmora.test\",\"resolvers\":[";
+        for (int i = 0; i <= DnsCheckReply::maxAskers; ++i)
+            many += QByteArray(i ? "," : "") + "{\"ip\":\"10.0.0." + QByteArray::number(i) + "\",\"server\":\"\"}";
+        QTest::newRow("too many resolvers") << many + "]}}" << false << QStringList();
+        QByteArray padded = "{\"data\":{\"name\":\"a1.dnscheck.velmora.test\",\"resolvers\":[]},\"pad\":\"";
+        padded += QByteArray(DnsCheckReply::maxBytes, 'x') + "\"}";
+        QTest::newRow("oversized") << padded << false << QStringList();
+    }
+
+    void dnsCheckReplies()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, valid);
+        QFETCH(QStringList, askers);
+        const DnsCheckReply reply = DnsCheckReply::fromReply(body, QStringLiteral("a1.dnscheck.velmora.test"));
+        QCOMPARE(reply.valid, valid);
+        QCOMPARE(reply.error.isEmpty(), valid);
+        QStringList seen;
+        for (const DnsAsker& asker : reply.askers)
+            seen.append(asker.address + QLatin1Char('>') + asker.server);
+        QCOMPARE(seen, valid ? askers : QStringList());
     }
 
     void defaultCredentialsAreInvalid()

@@ -2,11 +2,13 @@
 
 #include "../service/fake_service.h"
 #include "dns_fixture.h"
+#include "local_provider.h"
 #include "message_capture.h"
 #include "service_command.h"
 
 #include "adapters/dns_manager.h"
 #include "adapters/protocol_support.h"
+#include "api/network_api.h"
 #include "base/application_paths.h"
 #include "base/env.h"
 #include "core/vpn_core.h"
@@ -24,6 +26,7 @@
 #include <QTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QUdpSocket>
 #include <QtTest>
 
 #include <algorithm>
@@ -1081,6 +1084,78 @@ private slots:
         QVERIFY(core->protectionOn());
         settle();
         QCOMPARE(clients.count(), 1);
+    }
+
+    // The check runs for each tunnel while it is up: from Connected, its name asked once the dns
+    // program switched the adapters, its own geo-IP request answered; gone on disconnect, and a
+    // reconnection asks about a new name. The provider (on loopback) sees no tunnel here: a leak.
+    void protectionCheckFollowsTheTunnel()
+    {
+        LocalProvider provider;
+        QVERIFY(provider.start({QStringLiteral("--dns-port"), QStringLiteral("0")}));
+        NetworkApi api(nullptr, {provider.host(), provider.host(), provider.host()});
+        core->setNetworkApi(&api);
+        ProtectionCheck* check = core->protection();
+        check->setTimeouts(20000, 0);
+        check->setRouteReader([](QList<Ipv6Route>* routes) {
+            routes->clear();
+            return true;
+        });
+        QStringList lookups;
+        check->setLookup([&lookups, &provider, check](const QString& name) {
+            lookups.append(name);
+            QByteArray query = QByteArray::fromHex("beef01000001000000000000");
+            for (const QString& label : name.split(QLatin1Char('.')))
+                query += char(label.size()) + label.toLatin1();
+            QUdpSocket().writeDatagram(query + QByteArray::fromHex("0000010001"), QHostAddress::LocalHost, provider.dnsPort());
+            QTimer::singleShot(100, check, [check, name] { check->lookupFinished(name); });
+            return -1;
+        });
+
+        QVERIFY(connectAndComeUp());
+        QCOMPARE(check->state(), ProtectionCheck::Checking);
+        const QString first = check->name();
+        QVERIFY(lookups.isEmpty());
+        QTRY_COMPARE(lookups, QStringList{first});
+        QTRY_COMPARE_WITH_TIMEOUT(check->state(), ProtectionCheck::Leaking, 15000);
+        QCOMPARE(check->verdict().leaks, (QList<ProtectionLeak>{{ProtectionLeak::Address, QStringLiteral("127.0.0.1")},
+                                                                {ProtectionLeak::Resolver, QStringLiteral("127.0.0.1")}}));
+        core->disconnectFromVpn();
+        QCOMPARE(check->state(), ProtectionCheck::Hidden);
+
+        QVERIFY(connectAndComeUp());
+        const QString second = check->name();
+        QVERIFY(!second.isEmpty() && second != first);
+        core->disconnectFromVpn();
+        DnsCheckReply tunnel;
+        tunnel.valid = true;
+        tunnel.askers = {{QStringLiteral("10.0.0.53"), serverAddress}};
+        emit api.dnsCheckFinished(second, tunnel);
+        emit api.currentIpAddressFor(second, serverAddress);
+        QCOMPARE(check->state(), ProtectionCheck::Hidden);
+
+        // A quick reconnection: the first tunnel's switch, its restore and the new switch run one
+        // after another; only the last one's end lets the name be asked.
+        forgetCommands();
+        service.endAtOnce = QStringList{QStringLiteral("killswitch")};
+        lookups.clear();
+        QVERIFY(connectAndComeUp());
+        core->disconnectFromVpn();
+        QVERIFY(connectAndComeUp());
+        const QString third = check->name();
+        QCOMPARE(check->state(), ProtectionCheck::Checking);
+        const QStringList runs{QStringLiteral("vpn"), QStringLiteral("user"), QStringLiteral("vpn")};
+        for (int run = 0; run < runs.size(); ++run) {
+            QTRY_COMPARE(commands().filter(QRegularExpression(QStringLiteral("^dns "))).count(), run + 1);
+            QVERIFY(commands().filter(QRegularExpression(QStringLiteral("^dns "))).last().startsWith(QStringLiteral("dns ") + runs.at(run)));
+            QTest::qWait(50);
+            QVERIFY(lookups.isEmpty());
+            service.send(QStringLiteral("started:%1,0,dns\n").arg(700 + run));
+            service.send(QStringLiteral("finished:%1,0,dns\n").arg(700 + run));
+        }
+        QTRY_COMPARE(lookups, QStringList{third});
+        // The controller holds the backend by a plain pointer: it goes first.
+        core.reset();
     }
 
     void newServerWhileUpSwitchesProtectionOff()

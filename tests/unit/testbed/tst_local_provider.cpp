@@ -11,7 +11,9 @@
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QSslConfiguration>
+#include <QNetworkDatagram>
 #include <QTemporaryDir>
+#include <QUdpSocket>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -46,6 +48,23 @@ QHash<QString, QString> localProfile()
     return values;
 }
 
+// One question as a resolver sends it: id 0xbeef, recursion desired.
+QByteArray dnsQuery(const QString& name, quint16 type)
+{
+    QByteArray query = QByteArray::fromHex("beef01000001000000000000");
+    for (const QString& label : name.split(QLatin1Char('.')))
+        query += char(label.size()) + label.toLatin1();
+    return query + '\0' + char(type >> 8) + char(type & 0xff) + QByteArray::fromHex("0001");
+}
+
+// The answer to what the socket sent last, empty when none came.
+QByteArray dnsAnswer(QUdpSocket& socket, int timeoutMs = 3000)
+{
+    if (!socket.hasPendingDatagrams() && !socket.waitForReadyRead(timeoutMs))
+        return QByteArray();
+    return socket.receiveDatagram().data();
+}
+
 const QByteArray unauthorized = R"({"success": false, "message": "Unauthorized."})";
 
 } // namespace
@@ -71,6 +90,7 @@ private slots:
     void faultDelay();
     void malformedFaultsIgnored_data();
     void malformedFaultsIgnored();
+    void dnsResponder();
 
 private:
     QNetworkRequest request(const QString& path) const;
@@ -403,6 +423,50 @@ void TestLocalProvider::malformedFaultsIgnored()
     QCOMPARE(answer.status, 200);
     QCOMPARE(json(answer.body).object().value(QLatin1String("data")).toObject().value(QLatin1String("name")).toString(),
              QStringLiteral("home"));
+}
+
+// The protection check's responder: names of the zone answered and their askers recorded, other
+// names refused and not recorded, broken packets ignored without stopping it; the endpoint tells.
+void TestLocalProvider::dnsResponder()
+{
+    const QString zone = profile.value(QStringLiteral("VELMORA_PROTECTION_CHECK_ZONE"));
+    QVERIFY(!zone.isEmpty());
+    // A provider without the responder has no such endpoint.
+    QCOMPARE(wait(get(QStringLiteral("/v3/dns-check?name=a.") + zone)).status, 404);
+
+    LocalProvider checking;
+    QVERIFY(checking.start({QStringLiteral("--dns-port"), QStringLiteral("0")}));
+    QUdpSocket socket;
+    const auto send = [&](const QByteArray& packet) { socket.writeDatagram(packet, QHostAddress::LocalHost, checking.dnsPort()); };
+    for (const QByteArray& broken : {QByteArray("x"), QByteArray::fromHex("beef0100000200000000000001610000010001"),
+                                      QByteArray::fromHex("beef010000010000000000003f61"), QByteArray::fromHex("beef8100000100000000000000")}) {
+        send(broken);
+        QVERIFY(dnsAnswer(socket, 300).isEmpty());
+    }
+
+    send(dnsQuery(QStringLiteral("Probe-1.") + zone, 1));
+    QByteArray answer = dnsAnswer(socket);
+    QCOMPARE(answer.left(4), QByteArray::fromHex("beef8580")); // a response, authoritative, no error
+    QCOMPARE(answer.mid(6, 2), QByteArray::fromHex("0001"));
+    QVERIFY(answer.endsWith(QByteArray::fromHex("7f000001")));
+    send(dnsQuery(QStringLiteral("probe-1.") + zone, 28));
+    answer = dnsAnswer(socket);
+    QCOMPARE(answer.left(4), QByteArray::fromHex("beef8580"));
+    QCOMPARE(answer.mid(6, 2), QByteArray::fromHex("0000"));
+    send(dnsQuery(QStringLiteral("probe-1.example.test"), 1));
+    QCOMPARE(dnsAnswer(socket).left(4), QByteArray::fromHex("beef8585")); // refused
+
+    const auto check = [&](const QString& name) {
+        QNetworkRequest r(QUrl(QStringLiteral("https://") + checking.host() + QStringLiteral("/v3/dns-check?name=") + name));
+        r.setSslConfiguration(tls);
+        return wait(manager.get(r));
+    };
+    Answer reply = check(QStringLiteral("PROBE-1.") + zone);
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(json(reply.body), json(QStringLiteral(R"({"data": {"name": "probe-1.%1", "resolvers": [{"ip": "127.0.0.1", "server": ""}]}})").arg(zone).toUtf8()));
+    reply = check(QStringLiteral("probe-2.") + zone);
+    QCOMPARE(json(reply.body), json(QStringLiteral(R"({"data": {"name": "probe-2.%1", "resolvers": []}})").arg(zone).toUtf8()));
+    QCOMPARE(check(QStringLiteral("probe-1.example.test")).status, 400);
 }
 
 QTEST_GUILESS_MAIN(TestLocalProvider)
