@@ -165,7 +165,8 @@ private slots:
         TiedProcess client;
         startQuiet(client, clientProgram(), environment);
         QVERIFY2(eventually([&] { return !display.topLevelWindows(clientName, QStringLiteral("NORMAL")).isEmpty(); }, startLimitMs), qPrintable(logTail(home)));
-        QVERIFY2(home.logEntries().contains(serviceCheck), qPrintable(logTail(home)));
+        // The installation's checks follow the window's first frame.
+        QVERIFY2(eventually([&] { return home.logEntries().contains(serviceCheck); }, answerLimitMs), qPrintable(logTail(home)));
         QVERIFY2(eventually([&] { return home.logEntries().contains(channelLine); }, answerLimitMs), qPrintable(logTail(home)));
         QCOMPARE(home.logEntries().contains(QStringLiteral("info\tServiceController: Force quit")), !serviceRunning);
 
