@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QNetworkDatagram>
 #include <QSaveFile>
 #include <QtGlobal>
+#include <QUdpSocket>
 
 #include <algorithm>
 
@@ -95,4 +97,15 @@ QStringList LocalProvider::feedbackUploads() const
     for (const QString& name : names)
         folders.append(root.filePath(name));
     return folders;
+}
+
+bool LocalProvider::askResponder(const QString& name) const
+{
+    QByteArray query = QByteArray::fromHex("beef01000001000000000000");
+    for (const QString& label : name.split(QLatin1Char('.')))
+        query += char(label.size()) + label.toLatin1();
+    query += QByteArray::fromHex("0000010001");
+    QUdpSocket socket;
+    socket.writeDatagram(query, QHostAddress::LocalHost, responderPort);
+    return socket.waitForReadyRead(5000) && socket.receiveDatagram().data().startsWith("\xbe\xef");
 }

@@ -23,6 +23,9 @@ public:
     quint16 port() const { return listenPort; }
     // The check zone's DNS responder, when started with {"--dns-port", "0"}.
     quint16 dnsPort() const { return responderPort; }
+    // One A question for the name to the check responder, from loopback as a resolver would send
+    // it; true once it answered.
+    bool askResponder(const QString& name) const;
     // "localhost:<port>": the name its certificate carries.
     QString host() const;
     QString stateDir() const { return state.path(); }

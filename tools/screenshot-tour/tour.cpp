@@ -1,6 +1,7 @@
 #include "tour.h"
 
 #include "app/application.h"
+#include "core/protection_check.h"
 #include "core/vpn_core.h"
 #include "settings/general_settings.h"
 
@@ -113,9 +114,11 @@ bool Tour::connectToNearest()
     VpnCore* core = app.connectionController();
     if (!click(QStringLiteral("connectButton")))
         return false;
+    // Past the client's own check of the tunnel, whose answer the page shows.
     return waitFor([&] { return core->state() == ConnectionState::Connected
                                 && page.text(QStringLiteral("currentIpText")).contains(core->currentServer().ip)
-                                && !page.text(QStringLiteral("currentLocation")).isEmpty(); },
+                                && !page.text(QStringLiteral("currentLocation")).isEmpty()
+                                && core->protection()->state() != ProtectionCheck::Checking; },
                    tunnelTimeout, QStringLiteral("connected page"))
         && settle(QStringLiteral("connectButton"));
 }
@@ -227,7 +230,19 @@ bool Tour::momentsOfTheConnection(const QString& look)
     settings->setPassword(password);
     // The user's next action takes the error away.
     core->disconnectFromVpn();
-    return refused;
+    if (!refused || !waitFor([&] { return core->state() == ConnectionState::Disconnected; }, tunnelTimeout, QStringLiteral("error cleared")))
+        return false;
+
+    // The automatic choice of transport, at its first attempt.
+    settings->setAutomaticProtocol(true);
+    const bool tried = click(QStringLiteral("connectButton"))
+        && waitFor([&] { return !core->tryingTransport().isEmpty(); }, pageTimeout, QStringLiteral("automatic attempt"))
+        && save(prefix + QStringLiteral("automatic"));
+    const bool connected = tried
+        && waitFor([&] { return core->state() == ConnectionState::Connected; }, tunnelTimeout, QStringLiteral("automatic connected"));
+    settings->setAutomaticProtocol(false);
+    core->disconnectFromVpn();
+    return connected;
 }
 
 bool Tour::splashGone()

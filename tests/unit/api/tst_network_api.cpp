@@ -100,18 +100,6 @@ class TestNetworkApi : public QObject
         return finished.first().at(1).value<DnsCheckReply>();
     }
 
-    // One A question for the name to the responder, as a resolver would send it; true once answered.
-    static bool askResponder(quint16 port, const QString& name)
-    {
-        QByteArray query = QByteArray::fromHex("beef01000001000000000000");
-        for (const QString& label : name.split(QLatin1Char('.')))
-            query += char(label.size()) + label.toLatin1();
-        query += QByteArray::fromHex("0000010001");
-        QUdpSocket socket;
-        socket.writeDatagram(query, QHostAddress::LocalHost, port);
-        return socket.waitForReadyRead(5000) && socket.receiveDatagram().data().startsWith("\xbe\xef");
-    }
-
 private slots:
     void initTestCase() { QVERIFY(provider.start()); }
 
@@ -202,7 +190,7 @@ private slots:
         const QString zone = Deployment::protectionCheckZone();
         QVERIFY(!zone.isEmpty());
         const QString asked = QStringLiteral("asked-%1.").arg(QCoreApplication::applicationPid()) + zone;
-        QVERIFY(askResponder(checking.dnsPort(), asked));
+        QVERIFY(checking.askResponder(asked));
 
         DnsCheckReply reply = dnsCheck(checkApi, asked);
         QVERIFY2(reply.valid, qPrintable(reply.error));

@@ -45,18 +45,6 @@ QList<Ipv6Route> routes(const QStringList& entries)
     return result;
 }
 
-// What a resolver does for the client's lookup: asks the responder for the name, from loopback.
-bool askResponder(quint16 port, const QString& name)
-{
-    QByteArray query = QByteArray::fromHex("beef01000001000000000000");
-    for (const QString& label : name.split(QLatin1Char('.')))
-        query += char(label.size()) + label.toLatin1();
-    query += QByteArray::fromHex("0000010001");
-    QUdpSocket socket;
-    socket.writeDatagram(query, QHostAddress::LocalHost, port);
-    return socket.waitForReadyRead(5000);
-}
-
 } // namespace
 
 class TestProtectionCheck : public QObject
@@ -83,7 +71,7 @@ class TestProtectionCheck : public QObject
         check->setLookup([this, raw, answer](const QString& name) {
             lookups.append(name);
             if (answer)
-                askResponder(provider.dnsPort(), name);
+                provider.askResponder(name);
             QTimer::singleShot(0, raw, [raw, name] { raw->lookupFinished(name); });
             return -1;
         });
