@@ -342,9 +342,7 @@ void NetworkApi::handleFailure(const QString& url, const QString& label, QNetwor
     if (url == geoIpUrl()) {
         const Location empty;
         emit requestCurrentIpAddressFinished(empty);
-        const QVariant tag = reply->request().attribute(tagAttribute);
-        if (tag.isValid())
-            emit currentIpAddressFor(tag.toString(), QString());
+        emit currentLocationFor(reply->request().attribute(tagAttribute).toString(), empty);
     } else if (url == serverListUrl()) {
         emit requestServerListFinished(Servers());
     } else if (url.startsWith(privateAccountsUrl(QString()))) {
@@ -360,8 +358,7 @@ void NetworkApi::handleSuccess(const QString& url, const QString& label, const Q
         const QScopedPointer<Location> location(Location::fromGeoIpReply(body));
         qInfo().noquote() << objectName() + QStringLiteral(": Request '%1', IP: %2 (%3)").arg(label, location->ip(), location->countryCode());
         emit requestCurrentIpAddressFinished(*location);
-        if (tag.isValid())
-            emit currentIpAddressFor(tag.toString(), location->ip());
+        emit currentLocationFor(tag.toString(), *location);
     } else if (url == serverListUrl()) {
         servers = parseServers(QString::fromUtf8(body));
         qInfo().noquote() << objectName() + QStringLiteral(": Request '%1', %2 servers in %3 countries").arg(label).arg(servers.count()).arg(countries(servers).count());

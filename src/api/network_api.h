@@ -54,7 +54,7 @@ public:
     // The protection check: who asked the provider's DNS zone for the name.
     QString dnsCheckUrl(const QString& name) const;
 
-    // The geo IP, as requestCurrentIpAddress(), whose answer is also reported with the tag.
+    // The geo IP, as requestCurrentIpAddress(), whose answer carries the tag.
     void requestCurrentIpAddressFor(const QString& tag);
     void requestDnsCheck(const QString& name);
 
@@ -77,8 +77,9 @@ signals:
     // How much of a bug report has gone out so far.
     void feedbackUploadProgress(qint64 sent, qint64 total);
     void requestCurrentIpAddressFinished(const Location& location);
-    // The address the geo IP saw for a tagged request; empty when it failed.
-    void currentIpAddressFor(const QString& tag, const QString& address);
+    // Every geo IP answer with the tag of its request (empty for an untagged one); an empty
+    // location when it failed. A caller tells its own answers from older ones by the tag.
+    void currentLocationFor(const QString& tag, const Location& location);
     void dnsCheckFinished(const QString& name, const DnsCheckReply& reply);
     void requestServerListFinished(const Servers& servers);
     void accountDataReceived(const Account& account);

@@ -1,6 +1,7 @@
 #include "protection_check.h"
 
 #include "api/network_api.h"
+#include "locations/location.h"
 
 #include <QDebug>
 #include <QHostInfo>
@@ -31,7 +32,7 @@ void ProtectionCheck::setNetworkApi(NetworkApi* api)
     networkApi = api;
     if (!api)
         return;
-    connect(api, &NetworkApi::currentIpAddressFor, this, &ProtectionCheck::onAddressSeen);
+    connect(api, &NetworkApi::currentLocationFor, this, [this](const QString& tag, const Location& location) { onAddressSeen(tag, location.ip()); });
     connect(api, &NetworkApi::dnsCheckFinished, this, &ProtectionCheck::onDnsCheckFinished);
 }
 

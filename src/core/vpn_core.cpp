@@ -95,7 +95,7 @@ VpnCore::~VpnCore()
 void VpnCore::setNetworkApi(NetworkApi* api)
 {
     networkApi = api;
-    connect(api, &NetworkApi::requestCurrentIpAddressFinished, this, &VpnCore::onRequestCurrentIpAddressFinished);
+    connect(api, &NetworkApi::currentLocationFor, this, &VpnCore::onCurrentLocationFor);
     connect(api, &NetworkApi::requestServerListFinished, this, &VpnCore::onRequestServerListFinished);
     connect(api, &NetworkApi::apiRequestWireGuardAccountFinished, this, &VpnCore::onApiRequestWireGuardAccountFinished);
     protectionCheck.setNetworkApi(api);
@@ -559,6 +559,7 @@ void VpnCore::onVpnConnectionStateChanged(ConnectionState::Id connectionStateId,
         return;
     }
     connectionState = connectionStateId;
+    locationTag = QStringLiteral("location-%1").arg(++locationRequests);
     if (!errorDescription.isEmpty())
         qCritical().noquote() << objectName()
                 + QStringLiteral(": State set to %1%2")
@@ -777,12 +778,10 @@ void VpnCore::onRequestCurrentIpAddressTimerEvent()
 {
     if (!networkApi)
         return;
-    // The check takes only the answer to its own request: one sent before the tunnel came up
-    // may still be on its way.
-    if (protectionCheck.awaitsAddress())
-        networkApi->requestCurrentIpAddressFor(protectionCheck.name());
-    else
-        networkApi->requestCurrentIpAddress();
+    // Only the answer to this request counts: one sent before the tunnel came up or went down
+    // may still be on its way. The protection check knows its answer by its name.
+    locationTag = protectionCheck.awaitsAddress() ? protectionCheck.name() : QStringLiteral("location-%1").arg(++locationRequests);
+    networkApi->requestCurrentIpAddressFor(locationTag);
 }
 
 void VpnCore::onUserLogged(bool logged)

@@ -181,6 +181,8 @@ public slots:
     void onPortCheckerTimeout();
     void onPortIsAvailable(ushort port);
     void onRequestCurrentIpAddressFinished(const Location& location);
+    // A geo IP answer: shown only when it answers the last request (see locationTag).
+    void onCurrentLocationFor(const QString& tag, const Location& location);
     void onRequestCurrentIpAddressTimerEvent();
     void onRequestServerListFinished(const Servers& servers);
     void onVpnConnectionStateChanged(ConnectionState::Id connectionStateId, const QString& additionalData, bool critical,
@@ -279,6 +281,11 @@ private:
     QString serverIp;
     QStringList userDns;
     QTimer currentIpTimer;
+    // The tag of the address request whose answer counts; renewed with every state, so that an
+    // answer about the state before (the home address after Connected) is never shown. Empty at
+    // start: the backend's first, untagged answer counts until the state changes.
+    QString locationTag;
+    int locationRequests = 0;
     // The wait before a reconnection; cancelled by a disconnect, a new server, a sign-out or quit.
     QTimer reconnectTimer;
     Servers servers;

@@ -58,6 +58,15 @@ void VpnCore::retranslate()
     protectionCheck.retranslate();
 }
 
+void VpnCore::onCurrentLocationFor(const QString& tag, const Location& location)
+{
+    if (tag != locationTag) {
+        qInfo().noquote() << objectName() + QStringLiteral(": Current IP address of an earlier request, skipping");
+        return;
+    }
+    onRequestCurrentIpAddressFinished(location);
+}
+
 void VpnCore::onRequestCurrentIpAddressFinished(const Location& reported)
 {
     Location location(reported, nullptr);

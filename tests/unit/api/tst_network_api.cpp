@@ -169,15 +169,21 @@ private slots:
     void currentIpAddress()
     {
         QCOMPARE(currentLocation(), (QStringList{QStringLiteral("127.0.0.1"), QStringLiteral("Springfield"), QStringLiteral("US"), QStringLiteral("home")}));
-        // A tagged request reports its answer under its tag as well, also when it fails.
-        QSignalSpy tagged(api.get(), &NetworkApi::currentIpAddressFor);
+        // Every answer comes with its request's tag, also when it fails.
+        QList<QPair<QString, QString>> answers;
+        const auto connection = connect(api.get(), &NetworkApi::currentLocationFor, this,
+                                        [&](const QString& tag, const Location& location) { answers.append({tag, location.ip()}); });
         api->requestCurrentIpAddressFor(QStringLiteral("check-1"));
-        QVERIFY(tagged.wait(30000));
-        QCOMPARE(tagged.takeFirst(), (QVariantList{QStringLiteral("check-1"), QStringLiteral("127.0.0.1")}));
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 30000);
+        QCOMPARE(answers.takeFirst(), qMakePair(QStringLiteral("check-1"), QStringLiteral("127.0.0.1")));
+        api->requestCurrentIpAddress();
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 30000);
+        QCOMPARE(answers.takeFirst(), qMakePair(QString(), QStringLiteral("127.0.0.1")));
         provider.setFault(QStringLiteral("/v3/geoip"), rule({{"status", 500}}));
         api->requestCurrentIpAddressFor(QStringLiteral("check-2"));
-        QVERIFY(tagged.wait(30000));
-        QCOMPARE(tagged.takeFirst(), (QVariantList{QStringLiteral("check-2"), QString()}));
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 30000);
+        QCOMPARE(answers.takeFirst(), qMakePair(QStringLiteral("check-2"), QString()));
+        disconnect(connection);
     }
 
     // The provider's responder records who asked its zone for a name, and the endpoint tells; a

@@ -1086,6 +1086,32 @@ private slots:
         QCOMPARE(clients.count(), 1);
     }
 
+    // The address asked for before the tunnel came up, answered after it: it is the home
+    // address and must not be shown as the tunnel's; the tunnel's own answer is.
+    void lateAddressAnswerIsNotTheTunnels()
+    {
+        LocalProvider provider;
+        QVERIFY(provider.start());
+        NetworkApi api(nullptr, {provider.host(), provider.host(), provider.host()});
+        core->setNetworkApi(&api);
+        // No name of the check leaves this machine.
+        core->protection()->setLookup([](const QString&) { return -1; });
+        QStringList answered;
+        connect(&api, &NetworkApi::currentLocationFor, this, [&answered](const QString&, const Location& location) { answered.append(location.ip()); });
+        provider.setFault(QStringLiteral("/v3/geoip"), QJsonObject{{QStringLiteral("delay"), 1.0}});
+        core->requestCurrentIpAddress(0);
+        QTest::qWait(300);
+        QVERIFY(connectAndComeUp());
+        provider.setFault(QStringLiteral("/v3/geoip"), QJsonObject());
+        QTRY_COMPARE_WITH_TIMEOUT(answered, QStringList{QStringLiteral("127.0.0.1")}, 5000);
+        QVERIFY(core->location()->ip().isEmpty());
+        // The tunnel's own request, a second after Connected.
+        QTRY_COMPARE_WITH_TIMEOUT(core->location()->ip(), QStringLiteral("127.0.0.1"), 10000);
+        QCOMPARE(answered.count(), 2);
+        // The controller holds the backend by a plain pointer: it goes first.
+        core.reset();
+    }
+
     // The check runs for each tunnel while it is up: from Connected, its name asked once the dns
     // program switched the adapters, its own geo-IP request answered; gone on disconnect, and a
     // reconnection asks about a new name. The provider (on loopback) sees no tunnel here: a leak.
@@ -1131,7 +1157,9 @@ private slots:
         tunnel.valid = true;
         tunnel.askers = {{QStringLiteral("10.0.0.53"), serverAddress}};
         emit api.dnsCheckFinished(second, tunnel);
-        emit api.currentIpAddressFor(second, serverAddress);
+        Location seen;
+        seen.setAddress(serverAddress, QStringLiteral("NL"));
+        emit api.currentLocationFor(second, seen);
         QCOMPARE(check->state(), ProtectionCheck::Hidden);
 
         // A quick reconnection: the first tunnel's switch, its restore and the new switch run one
