@@ -233,16 +233,19 @@ bool Tour::momentsOfTheConnection(const QString& look)
     if (!refused || !waitFor([&] { return core->state() == ConnectionState::Disconnected; }, tunnelTimeout, QStringLiteral("error cleared")))
         return false;
 
-    // The automatic choice of transport, at its first attempt.
+    // The automatic choice of transport at its first attempt, held on screen by a server address
+    // that never answers (the page keeps the chosen place's name); the chosen server afterwards.
+    const Server chosen = core->currentServer();
     settings->setAutomaticProtocol(true);
+    core->setVpnServerIp(testbed("VELMORA_TESTBED_SILENT_IP"), QStringLiteral("Silent"));
     const bool tried = click(QStringLiteral("connectButton"))
         && waitFor([&] { return !core->tryingTransport().isEmpty(); }, pageTimeout, QStringLiteral("automatic attempt"))
         && save(prefix + QStringLiteral("automatic"));
-    const bool connected = tried
-        && waitFor([&] { return core->state() == ConnectionState::Connected; }, tunnelTimeout, QStringLiteral("automatic connected"));
-    settings->setAutomaticProtocol(false);
     core->disconnectFromVpn();
-    return connected;
+    const bool stopped = waitFor([&] { return core->state() == ConnectionState::Disconnected; }, tunnelTimeout, QStringLiteral("attempt stopped"));
+    settings->setAutomaticProtocol(false);
+    core->setVpnServerIp(chosen.ip, chosen.name);
+    return tried && stopped;
 }
 
 bool Tour::splashGone()
