@@ -26,7 +26,6 @@
 #include <QTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QUdpSocket>
 #include <QtTest>
 
 #include <algorithm>
@@ -1130,11 +1129,8 @@ private slots:
         QStringList lookups;
         check->setLookup([&lookups, &provider, check](const QString& name) {
             lookups.append(name);
-            QByteArray query = QByteArray::fromHex("beef01000001000000000000");
-            for (const QString& label : name.split(QLatin1Char('.')))
-                query += char(label.size()) + label.toLatin1();
-            QUdpSocket().writeDatagram(query + QByteArray::fromHex("0000010001"), QHostAddress::LocalHost, provider.dnsPort());
-            QTimer::singleShot(100, check, [check, name] { check->lookupFinished(name); });
+            provider.askResponder(name);
+            QTimer::singleShot(0, check, [check, name] { check->lookupFinished(name); });
             return -1;
         });
 
