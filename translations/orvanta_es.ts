@@ -2913,6 +2913,14 @@ Do you want to update to version %1?</source>
         <translation>Verificado: dirección y DNS a través del túnel</translation>
     </message>
     <message>
+        <source>Connect again; if it stays, tell us through Feedback.</source>
+        <translation>Vuelva a conectarse; si continúa, díganoslo en Comentarios.</translation>
+    </message>
+    <message>
+        <source>Turn on the kill switch in Settings, then connect again.</source>
+        <translation>Active el kill switch en Ajustes y vuelva a conectarse.</translation>
+    </message>
+    <message>
         <source>Leak: the provider sees your address as %1, not the server&apos;s</source>
         <translation>Fuga: el proveedor ve su dirección como %1, no la del servidor</translation>
     </message>

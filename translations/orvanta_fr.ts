@@ -2913,6 +2913,14 @@ Voulez-vous passer à la version %1 ?</translation>
         <translation>Vérifié : adresse et DNS passent par le tunnel</translation>
     </message>
     <message>
+        <source>Connect again; if it stays, tell us through Feedback.</source>
+        <translation>Connectez-vous à nouveau ; si cela persiste, dites-le-nous via Commentaires.</translation>
+    </message>
+    <message>
+        <source>Turn on the kill switch in Settings, then connect again.</source>
+        <translation>Activez le kill switch dans les Paramètres, puis connectez-vous à nouveau.</translation>
+    </message>
+    <message>
         <source>Leak: the provider sees your address as %1, not the server&apos;s</source>
         <translation>Fuite : le fournisseur voit votre adresse %1, et non celle du serveur</translation>
     </message>

@@ -155,6 +155,14 @@ void ProtectionCheck::setState(State state)
     emit changed();
 }
 
+QString ProtectionCheck::remedy(bool killSwitchOn) const
+{
+    if (current != Leaking)
+        return QString();
+    return killSwitchOn ? tr("Connect again; if it stays, tell us through Feedback.")
+                        : tr("Turn on the kill switch in Settings, then connect again.");
+}
+
 QString ProtectionCheck::text() const
 {
     switch (current) {

@@ -52,6 +52,9 @@ public:
     bool offered() const { return !zone.isEmpty(); }
     State state() const { return current; }
     QString text() const;
+    // What to do about a leak; empty unless one was found. The kill switch blocks what goes
+    // around the tunnel, so it is the way out while it is off.
+    Q_INVOKABLE QString remedy(bool killSwitchOn) const;
     ProtectionVerdict verdict() const { return lastVerdict; }
     // The fresh name of the running check, which also tags its geo-IP request; empty when none runs.
     QString name() const { return current == Checking ? checkName : QString(); }

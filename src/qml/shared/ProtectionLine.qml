@@ -17,5 +17,7 @@ Label {
     color: checkState === ProtectionCheck.Leaking ? (theme.darkStyle ? "#ffb4b4" : "#b71c1c")
          : checkState === ProtectionCheck.Verified ? (theme.darkStyle ? "#a5d6a7" : "#2e7d32")
          : (theme.darkStyle ? "#b0b0b0" : "#616161")
-    text: vpnCore.protectionCheck.text
+    text: checkState === ProtectionCheck.Leaking
+          ? vpnCore.protectionCheck.text + "\n" + vpnCore.protectionCheck.remedy(settings.killswitchEnabled)
+          : vpnCore.protectionCheck.text
 }

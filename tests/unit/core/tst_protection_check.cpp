@@ -215,6 +215,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(int(check->state()), state, 20000);
         QCOMPARE(lookups, QStringList{name});
         QCOMPARE(check->text(), text);
+        // A leak says what to do, by the kill switch; nothing to do otherwise.
+        QCOMPARE(check->remedy(false).isEmpty(), state != ProtectionCheck::Leaking);
+        if (state == ProtectionCheck::Leaking) {
+            QVERIFY(check->remedy(false).contains(QStringLiteral("kill switch")));
+            QVERIFY(!check->remedy(true).contains(QStringLiteral("kill switch")));
+        }
         QVERIFY(check->name().isEmpty());
         QCOMPARE(changed.count(), 2);
         // A second report of the same tunnel changes nothing.
