@@ -559,7 +559,7 @@ void VpnCore::onVpnConnectionStateChanged(ConnectionState::Id connectionStateId,
         return;
     }
     connectionState = connectionStateId;
-    locationTag = QStringLiteral("location-%1").arg(++locationRequests);
+    locationTag = nextLocationTag();
     if (!errorDescription.isEmpty())
         qCritical().noquote() << objectName()
                 + QStringLiteral(": State set to %1%2")
@@ -780,7 +780,7 @@ void VpnCore::onRequestCurrentIpAddressTimerEvent()
         return;
     // Only the answer to this request counts: one sent before the tunnel came up or went down
     // may still be on its way. The protection check knows its answer by its name.
-    locationTag = protectionCheck.awaitsAddress() ? protectionCheck.name() : QStringLiteral("location-%1").arg(++locationRequests);
+    locationTag = protectionCheck.awaitsAddress() ? protectionCheck.name() : nextLocationTag();
     networkApi->requestCurrentIpAddressFor(locationTag);
 }
 

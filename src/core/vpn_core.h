@@ -204,6 +204,8 @@ public:
     Q_INVOKABLE void updateFavorite(const QString& serverId, bool set);
 
 private:
+    // A fresh tag for the address request whose answer counts (locationTag).
+    QString nextLocationTag();
     void startTunnel(quint16 port);
     void startPortSearch();
     // A report of the tunnel client made last; an automatic attempt may take it as its failure.

@@ -58,6 +58,11 @@ void VpnCore::retranslate()
     protectionCheck.retranslate();
 }
 
+QString VpnCore::nextLocationTag()
+{
+    return QStringLiteral("location-%1").arg(++locationRequests);
+}
+
 void VpnCore::onCurrentLocationFor(const QString& tag, const Location& location)
 {
     if (tag != locationTag) {

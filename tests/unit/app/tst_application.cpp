@@ -347,6 +347,23 @@ private slots:
         QVERIFY(info.indexOf(QStringLiteral("Application: Stopped")) > waiting);
     }
 
+    // Quit on the splash, before the installation's checks ran: nothing is asked of the
+    // service, and the way out is the usual one.
+    void quitBeforeTheChecks()
+    {
+        MessageCapture capture;
+        {
+            Application early(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+            QVERIFY(early.init());
+            QVERIFY(!early.startChecked());
+        }
+        QVERIFY(capture.all().filter(QStringLiteral("vpn-service is running")).isEmpty());
+        QVERIFY(capture.messages(QtInfoMsg).contains(QStringLiteral("Application: Stopped")));
+        // No check left behind fires after the application is gone.
+        QTest::qWait(Application::startChecksLatestMs + 200);
+        QVERIFY(capture.all().filter(QStringLiteral("vpn-service is running")).isEmpty());
+    }
+
     // Without a usable adapter the program cannot work: the checks say so after the window
     // showed, hide it and end the start.
     void startFailsWithoutAdapters()
