@@ -101,12 +101,16 @@ private slots:
     void serviceRestartUnderARunningClient()
     {
         MessageCapture capture;
+        const QString log = ApplicationPaths::dataPath() + QStringLiteral("/vpn-service.log");
+        const auto sessions = [&log] { return QString::fromUtf8(fileContents(log)).count(QStringLiteral("init: connection")); };
+        const int earlierSessions = sessions();
         ServiceController controller(true);
         QSignalSpy connected(&controller, &ServiceController::connected);
         QSignalSpy disconnected(&controller, &ServiceController::disconnected);
         QTRY_COMPARE(connected.count(), 1);
-        const QString log = ApplicationPaths::dataPath() + QStringLiteral("/vpn-service.log");
-        const int sessionsBefore = QString::fromUtf8(fileContents(log)).count(QStringLiteral("init: connection"));
+        // The service logs this client's session when it has read it, a moment after the link is up.
+        QTRY_COMPARE(sessions(), earlierSessions + 1);
+        const int sessionsBefore = sessions();
 
         service->crash();
         QTRY_COMPARE(disconnected.count(), 1);
@@ -118,7 +122,7 @@ private slots:
         QVERIFY(service->start());
         QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 2, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
-        QCOMPARE(QString::fromUtf8(fileContents(log)).count(QStringLiteral("init: connection")), sessionsBefore);
+        QCOMPARE(sessions(), sessionsBefore);
     }
 };
 
