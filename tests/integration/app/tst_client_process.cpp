@@ -69,9 +69,10 @@ bool eventually(const std::function<bool()>& condition, int limitMs)
 }
 
 // Triple-clicks the message of the client's box (the style lets the mouse select it) and reads the
-// primary selection. Tried again while nothing is selected: a box just mapped may still be moving
-// into place.
-QString selectBoxText(const XDisplay& display, QString* boxId)
+// primary selection. Tried again until the expected line is selected: a box just mapped may still be
+// moving into place, and a click it misses turns the triple click into a double one that selects a
+// single word.
+QString selectBoxText(const XDisplay& display, const QString& expected, QString* boxId)
 {
     QString selected;
     eventually(
@@ -81,7 +82,11 @@ QString selectBoxText(const XDisplay& display, QString* boxId)
                 return false;
             *boxId = boxes.first().id;
             const QRect box = boxes.first().geometry;
-            return display.click(QPoint(box.center().x(), box.top() + box.height() / 4), 1, 3) && !(selected = display.primarySelection()).isEmpty();
+            if (display.click(QPoint(box.center().x(), box.top() + box.height() / 4), 1, 3) && (selected = display.primarySelection()) == expected)
+                return true;
+            // Past the double-click interval, so the next three clicks count afresh.
+            QTest::qWait(600);
+            return false;
         },
         answerLimitMs);
     return selected;
@@ -254,7 +259,7 @@ private slots:
         QVERIFY2(eventually([&] { return !display.topLevelWindows(clientName, QStringLiteral("DIALOG")).isEmpty(); }, startLimitMs),
                  qPrintable(logTail(home)));
         QString boxId;
-        QCOMPARE(selectBoxText(display, &boxId), boxText);
+        QCOMPARE(selectBoxText(display, boxText, &boxId), boxText);
 
         // "Close" (or "OK") is the default button.
         QVERIFY(display.pressKey(boxId, QStringLiteral("Return")));
