@@ -120,6 +120,7 @@ Application::Application(QApplication& application, QObject* parent)
     publishContextProperties();
     loadMainPage();
     showMainWindow();
+    followWindowVisibility();
     scheduleStartChecks();
 }
 
@@ -204,6 +205,16 @@ void Application::scheduleStartChecks()
     } else {
         startChecks.start(0);
     }
+}
+
+void Application::followWindowVisibility()
+{
+    QWindow* window = mainWindow();
+    if (!window)
+        return;
+    const auto follow = [this, window] { vpnCore->setFiguresShown(window->isVisible() && window->visibility() != QWindow::Minimized); };
+    connect(window, &QWindow::visibilityChanged, vpnCore, follow);
+    follow();
 }
 
 void Application::runStartChecks()

@@ -122,6 +122,8 @@ private:
     void loadMainPage();
     bool checkAdaptersAndService();
     void scheduleStartChecks();
+    // The connection's live figures tick only while the window can show them.
+    void followWindowVisibility();
     void runStartChecks();
     void showMainWindow();
     void raiseMainWindow();

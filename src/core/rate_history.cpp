@@ -26,6 +26,14 @@ void RateHistory::add(quint64 downloadPerSecond, quint64 uploadPerSecond)
     const quint64 highest = std::max(*std::max_element(downloads.cbegin(), downloads.cend()),
                                      *std::max_element(uploads.cbegin(), uploads.cend()));
     top = roundedScale(highest);
+    unpublished = true;
+}
+
+void RateHistory::publish()
+{
+    if (!unpublished)
+        return;
+    unpublished = false;
     emit changed();
 }
 
@@ -36,6 +44,7 @@ void RateHistory::clear()
     downloads.clear();
     uploads.clear();
     top = 0;
+    unpublished = false;
     emit changed();
 }
 

@@ -24,7 +24,9 @@ public:
 
     static constexpr int samples = 60;
 
+    // Recorded at once, announced by publish(): the owner shows every figure in one go.
     void add(quint64 downloadPerSecond, quint64 uploadPerSecond);
+    void publish();
     void clear();
 
     QVariantList download() const { return asList(downloads); }
@@ -44,4 +46,5 @@ private:
     QVector<quint64> downloads;
     QVector<quint64> uploads;
     double top = 0;
+    bool unpublished = false;
 };

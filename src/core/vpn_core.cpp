@@ -182,26 +182,6 @@ void VpnCore::reconnect()
     stopTunnel();
 }
 
-void VpnCore::onByteCountChanged(quint64 received, quint64 sent)
-{
-    if (connectionState != ConnectionState::Connected)
-        return;
-    qint64 elapsed = 0;
-    if (rateClock.isValid())
-        elapsed = rateClock.restart();
-    else
-        rateClock.start();
-    downloadRate.setBytes(SpeedInfo::ratePerSecond(downloaded.byteCount(), received, elapsed));
-    uploadRate.setBytes(SpeedInfo::ratePerSecond(uploaded.byteCount(), sent, elapsed));
-    // The first report only sets the starting totals.
-    if (elapsed > 0)
-        rateHistory.add(downloadRate.byteCount(), uploadRate.byteCount());
-    downloaded.setBytes(received);
-    uploaded.setBytes(sent);
-    emit downloadedChanged(&downloaded);
-    emit uploadedChanged(&uploaded);
-}
-
 void VpnCore::startDnsRun(const QStringList& arguments)
 {
     const bool restore = arguments.value(0) != QLatin1String("vpn");
@@ -657,13 +637,13 @@ void VpnCore::handleDown(const QString& reason, bool critical)
     vpnDnsIpv6 = DnsSettings();
     assignedInternalIp.clear();
     vpnConnected = false;
+    counts = TunnelCounts();
     downloaded.setBytes(0);
     uploaded.setBytes(0);
     downloadRate.setBytes(0);
     uploadRate.setBytes(0);
     rateHistory.clear();
     rateClock.invalidate();
-    vpnOnlineTime = QStringLiteral("00:00:00");
     showLocation(Location());
     emit vpnConnectedChanged(false);
     emit downloadedChanged(&downloaded);
@@ -748,20 +728,6 @@ QString VpnCore::onlineTimeText(const QDateTime& since, const QDateTime& now)
         .arg(s / 3600, 2, 10, zero)
         .arg((s / 60) % 60, 2, 10, zero)
         .arg(s % 60, 2, 10, zero);
-}
-
-void VpnCore::updateOnlineTime()
-{
-    const QDateTime now = clock();
-    const QString text = onlineTimeText(connectedSince, now);
-    if (vpnConnected) {
-        const qint64 online = qMax<qint64>(0, connectedSince.msecsTo(now));
-        onlineActivityTimer.start(int(1000 - online % 1000) + 1);
-    }
-    if (text == vpnOnlineTime)
-        return;
-    vpnOnlineTime = text;
-    emit vpnOnlineTimeChanged(vpnOnlineTime);
 }
 
 void VpnCore::onOnlineActivityTimerEvent()

@@ -190,6 +190,12 @@ public slots:
     void requestCurrentIpAddress(int timeoutMSec = 1000);
     void onWaitingWhenLogged();
     void onUserLogged(bool logged);
+    // Whether a window shows the time online, the byte counts and the graph. While none does,
+    // the tunnel's reports are still recorded, but nothing ticks and nothing is announced.
+    void setFiguresShown(bool shown);
+
+public:
+    bool figuresShown() const { return showingFigures; }
 
 public:
     Q_INVOKABLE QString bestStringForCountry(const QString& contryCode) const;
@@ -227,7 +233,10 @@ private:
     void stopTunnel();
     void handleUp();
     void handleDown(const QString& reason, bool critical);
+    // Every per-second figure in one go (vpn_core_figures.cpp), so a window draws one frame a
+    // second for them all.
     void updateOnlineTime();
+    void publishFigures();
     void startAutoConnection();
     void switchProtectionOff();
     void showKillSwitchEvent();
@@ -315,8 +324,18 @@ private:
     RateHistory rateHistory;
     // Runs while Connected only: every other state cancels it.
     ProtectionCheck protectionCheck;
-    // When the totals shown were reported; invalid before the first report of a tunnel.
+    // When the last totals were reported; invalid before the first report of a tunnel.
     QElapsedTimer rateClock;
+    // The tunnel's last report, shown with the next tick of the time online.
+    struct TunnelCounts
+    {
+        quint64 received = 0;
+        quint64 sent = 0;
+        quint64 receivedPerSecond = 0;
+        quint64 sentPerSecond = 0;
+        bool pending = false;
+    } counts;
+    bool showingFigures = true;
     SpeedInfo uploaded;
     bool userLoggedIn = false;
 

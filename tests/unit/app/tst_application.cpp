@@ -123,6 +123,22 @@ private slots:
         QCOMPARE(button->property("enabled").toBool(), false);
     }
 
+    // The connection's figures tick only while the window can show them.
+    void figuresFollowTheWindow()
+    {
+        auto* window = qobject_cast<QQuickWindow*>(application->qmlEngine()->rootObjects().first());
+        VpnCore* core = application->connectionController();
+        QVERIFY(window && window->isVisible());
+        QVERIFY(core->figuresShown());
+        window->hide();
+        QVERIFY(!core->figuresShown());
+        window->showMinimized();
+        QTRY_COMPARE(window->visibility(), QWindow::Minimized);
+        QVERIFY(!core->figuresShown());
+        window->showNormal();
+        QTRY_VERIFY(core->figuresShown());
+    }
+
     // The sign-in page's eye button switches the password between hidden and shown, and says which.
     void passwordCanBeShown()
     {

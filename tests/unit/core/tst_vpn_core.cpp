@@ -1455,25 +1455,95 @@ private slots:
         QCOMPARE(core->location()->countryCode(), QStringLiteral("US"));
     }
 
-    void byteCountsOnlyWhileConnected()
+    // The tunnel's reports count only while Connected, and reach the window with the tick of the
+    // time online: one frame a second carries every figure.
+    void byteCountsShowWithTheTick()
     {
         core->onByteCountChanged(5000, 7000);
         QCOMPARE(core->downloadedInfo()->readableString(), SpeedInfo::format(0, true));
         FakeClient* client = connectAndComeUp();
         QVERIFY(client);
+        QSignalSpy totals(core.get(), &VpnCore::downloadedChanged);
+        QSignalSpy graph(core->rates(), &RateHistory::changed);
         emit client->byteCountChanged(5000, 7000);
+        QCOMPARE(totals.count(), 0);
+        core->onOnlineActivityTimerEvent();
+        QCOMPARE(totals.count(), 1);
         QCOMPARE(core->downloadedInfo()->readableString(), SpeedInfo::format(5000, true));
         QCOMPARE(core->uploadedInfo()->readableString(), SpeedInfo::format(7000, true));
         // The first report sets the start; the graph gets rates from the second on.
         QVERIFY(core->rates()->download().isEmpty());
+        QCOMPARE(graph.count(), 0);
         QTest::qWait(20);
         emit client->byteCountChanged(9000, 7000);
         QCOMPARE(core->rates()->download().size(), 1);
+        QCOMPARE(graph.count(), 0);
+        core->onOnlineActivityTimerEvent();
+        QCOMPARE(graph.count(), 1);
         QVERIFY(core->rates()->download().first().toDouble() > 0);
         QCOMPARE(core->rates()->upload().first().toDouble(), 0.0);
+        QVERIFY(core->downloadRateInfo()->byteCount() > 0);
+        // A tick without a new report announces nothing again.
+        core->onOnlineActivityTimerEvent();
+        QCOMPARE(totals.count(), 2);
+        QCOMPARE(graph.count(), 1);
         core->disconnectFromVpn();
         QCOMPARE(core->downloadedInfo()->readableString(), SpeedInfo::format(0, true));
         QVERIFY(core->rates()->download().isEmpty());
+    }
+
+    // With the window hidden nothing ticks and nothing is announced, but the reports are kept:
+    // showing it again brings every figure up to date at once, the end of a tunnel included.
+    void figuresRestWhileHidden_data()
+    {
+        QTest::addColumn<bool>("endsWhileHidden");
+        QTest::newRow("still connected") << false;
+        QTest::newRow("ended while hidden") << true;
+    }
+
+    void figuresRestWhileHidden()
+    {
+        QFETCH(bool, endsWhileHidden);
+        // Outlives the test: the core still reads its clock when it goes.
+        auto now = std::make_shared<QDateTime>(QDate(2026, 3, 10), QTime(22, 30, 0));
+        core->setClock([now] { return *now; });
+        FakeClient* client = connectAndComeUp();
+        QVERIFY(client);
+        emit client->byteCountChanged(1000, 1000);
+        core->setFiguresShown(false);
+        QSignalSpy time(core.get(), &VpnCore::vpnOnlineTimeChanged);
+        QSignalSpy totals(core.get(), &VpnCore::downloadedChanged);
+        QSignalSpy graph(core->rates(), &RateHistory::changed);
+        for (int report = 1; report <= 3; ++report) {
+            QTest::qWait(15);
+            emit client->byteCountChanged(1000 + quint64(report) * 4096, 1000);
+        }
+        *now = now->addSecs(75);
+        QTest::qWait(1100);
+        QCOMPARE(time.count(), 0);
+        QCOMPARE(totals.count(), 0);
+        QCOMPARE(graph.count(), 0);
+        QCOMPARE(core->rates()->download().size(), 3);
+        if (endsWhileHidden) {
+            core->disconnectFromVpn();
+            QCOMPARE(core->state(), ConnectionState::Disconnected);
+        }
+
+        core->setFiguresShown(true);
+        if (endsWhileHidden) {
+            QCOMPARE(core->onlineTime(), QStringLiteral("00:00:00"));
+            QVERIFY(core->rates()->download().isEmpty());
+            QCOMPARE(core->downloadedInfo()->byteCount(), quint64(0));
+            return;
+        }
+        QCOMPARE(time.count(), 1);
+        QCOMPARE(core->onlineTime(), QStringLiteral("00:01:15"));
+        QCOMPARE(totals.count(), 1);
+        QCOMPARE(core->downloadedInfo()->byteCount(), quint64(1000 + 3 * 4096));
+        QCOMPARE(graph.count(), 1);
+        // Ticking again.
+        *now = now->addSecs(1);
+        QTRY_COMPARE_WITH_TIMEOUT(core->onlineTime(), QStringLiteral("00:01:16"), 2500);
     }
 
     void repairProtectionState_data()

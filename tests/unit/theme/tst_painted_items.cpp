@@ -105,13 +105,18 @@ private slots:
         history.add(5000 * 1024, 10);
         for (int second = 1; second <= RateHistory::samples; ++second)
             history.add(quint64(second), quint64(2 * second));
+        // Samples are announced when published, once for all that came since.
+        QCOMPARE(changed.count(), 0);
+        history.publish();
+        history.publish();
+        QCOMPARE(changed.count(), 1);
         QCOMPARE(history.download().size(), RateHistory::samples);
         QCOMPARE(history.download().first().toDouble(), 1.0);
         QCOMPARE(history.upload().last().toDouble(), 2.0 * RateHistory::samples);
         // The burst scrolled out: the scale is the upload's again.
         QCOMPARE(history.scaleTop(), RateHistory::roundedScale(2 * RateHistory::samples));
-        QCOMPARE(changed.count(), RateHistory::samples + 1);
         history.clear();
+        QCOMPARE(changed.count(), 2);
         QVERIFY(history.download().isEmpty());
         QCOMPARE(history.scaleTop(), 0.0);
         QCOMPARE(QQmlEngine::objectOwnership(&history), QQmlEngine::CppOwnership);
