@@ -19,18 +19,31 @@ void VpnCore::onByteCountChanged(quint64 received, quint64 sent)
     counts = TunnelCounts{received, sent, receivedPerSecond, sentPerSecond, true};
 }
 
+namespace {
+
+// A figure that did not move is not told again: the page would lay out the same text.
+bool show(SpeedInfo& figure, quint64 bytes)
+{
+    if (figure.byteCount() == bytes)
+        return false;
+    figure.setBytes(bytes);
+    return true;
+}
+
+} // namespace
+
 void VpnCore::publishFigures()
 {
     rateHistory.publish();
     if (!counts.pending)
         return;
     counts.pending = false;
-    downloaded.setBytes(counts.received);
-    uploaded.setBytes(counts.sent);
-    downloadRate.setBytes(counts.receivedPerSecond);
-    uploadRate.setBytes(counts.sentPerSecond);
-    emit downloadedChanged(&downloaded);
-    emit uploadedChanged(&uploaded);
+    show(downloadRate, counts.receivedPerSecond);
+    show(uploadRate, counts.sentPerSecond);
+    if (show(downloaded, counts.received))
+        emit downloadedChanged(&downloaded);
+    if (show(uploaded, counts.sent))
+        emit uploadedChanged(&uploaded);
 }
 
 void VpnCore::updateOnlineTime()

@@ -1483,10 +1483,16 @@ private slots:
         QVERIFY(core->rates()->download().first().toDouble() > 0);
         QCOMPARE(core->rates()->upload().first().toDouble(), 0.0);
         QVERIFY(core->downloadRateInfo()->byteCount() > 0);
-        // A tick without a new report announces nothing again.
+        // Neither a tick without a new report nor the same totals again announce anything.
+        core->onOnlineActivityTimerEvent();
+        QTest::qWait(20);
+        emit client->byteCountChanged(9000, 7000);
+        QSignalSpy rate(core->downloadRateInfo(), &SpeedInfo::valueChanged);
         core->onOnlineActivityTimerEvent();
         QCOMPARE(totals.count(), 2);
-        QCOMPARE(graph.count(), 1);
+        QCOMPARE(graph.count(), 2);
+        QCOMPARE(rate.count(), 1);
+        QCOMPARE(core->downloadRateInfo()->byteCount(), quint64(0));
         core->disconnectFromVpn();
         QCOMPARE(core->downloadedInfo()->readableString(), SpeedInfo::format(0, true));
         QVERIFY(core->rates()->download().isEmpty());
