@@ -11,10 +11,16 @@
 
 namespace {
 
+// country: the row's country as the list names it, asked once for all its servers.
+bool matchesPhrase(const Server& row, const QString& phrase, const QString& country)
+{
+    return (row.useName ? row.name : country).contains(phrase, Qt::CaseInsensitive) || row.city.contains(phrase, Qt::CaseInsensitive)
+        || row.name.contains(phrase, Qt::CaseInsensitive);
+}
+
 bool matchesPhrase(const Server& row, const QString& phrase)
 {
-    return displayName(row).contains(phrase, Qt::CaseInsensitive) || row.city.contains(phrase, Qt::CaseInsensitive)
-        || row.name.contains(phrase, Qt::CaseInsensitive);
+    return matchesPhrase(row, phrase, row.useName ? QString() : countryName(row.countryCode));
 }
 
 } // namespace
@@ -170,11 +176,12 @@ void ServerListModel::appendChildrenMatching(const Server& row, const QString& p
         return;
     }
     // The country's name is the same for each of its servers: asked once.
-    const bool countryMatches = countryName(row.countryCode).contains(phrase, Qt::CaseInsensitive);
+    const QString country = countryName(row.countryCode);
+    const bool countryMatches = country.contains(phrase, Qt::CaseInsensitive);
     const int first = out->size();
     for (int member : countryMembers.value(row.countryCode.toLower())) {
         const Server& server = servers.at(member);
-        if ((countryMatches && !server.useName) || matchesPhrase(server, phrase))
+        if ((countryMatches && !server.useName) || matchesPhrase(server, phrase, country))
             out->append(server);
     }
     if (sortedByLatency) {
@@ -308,10 +315,11 @@ bool ServerListModel::attrVisible(int indexOfThisDelegate, const QString& search
     if (isHeader(row))
         return true;
     if (listType == Full && row.isCountry) {
-        if (matchesPhrase(row, phrase))
+        const QString country = countryName(row.countryCode);
+        if (matchesPhrase(row, phrase, country))
             return true;
         for (int member : countryMembers.value(row.countryCode.toLower())) {
-            if (matchesPhrase(servers.at(member), phrase))
+            if (matchesPhrase(servers.at(member), phrase, country))
                 return true;
         }
         return false;
