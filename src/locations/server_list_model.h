@@ -122,6 +122,7 @@ private:
     // Replaces every row in one change, telling which rows opened or closed; headers count as
     // open when expanded is true.
     void showRows(const Servers& rows, bool expanded);
+    void replaceRows(const Servers& rows);
     void insertItems(int row, const Servers& rows);
     void removeItems(int row, int count);
     void refreshRows();

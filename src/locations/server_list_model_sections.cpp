@@ -6,6 +6,7 @@
 #include "settings/general_settings.h"
 
 #include <QDebug>
+#include <QSet>
 
 #include <algorithm>
 
@@ -115,9 +116,7 @@ void ServerListModel::showRows(const Servers& rows, bool expanded)
         if (top.isCountry)
             wasOpen.insert(top.id, isHeader(top) ? (top.countryCode == favoritesHeaderId ? favoritesExpanded : recentsExpanded) : sectionSize(row) > 0);
     }
-    beginResetModel();
-    items = rows;
-    endResetModel();
+    replaceRows(rows);
     favoritesExpanded = false;
     recentsExpanded = false;
     for (int row = 0; row < items.size(); ++row) {
@@ -133,6 +132,66 @@ void ServerListModel::showRows(const Servers& rows, bool expanded)
         if (wasOpen.value(top.id) != open)
             emit expandableStateChanged(top.id, open);
     }
+}
+
+// Rows that stay keep their order in a search: the change is told as removals and insertions, so
+// a view keeps the delegates of the rows that stay and reuses the others. Anything else (a new
+// order, a row twice) is told as a reset.
+void ServerListModel::replaceRows(const Servers& rows)
+{
+    QSet<QString> wanted;
+    for (const Server& row : rows)
+        wanted.insert(row.id);
+    QStringList kept;
+    QSet<QString> keptIds;
+    for (const Server& row : qAsConst(items)) {
+        if (wanted.contains(row.id)) {
+            kept.append(row.id);
+            keptIds.insert(row.id);
+        }
+    }
+    QStringList keptInNewOrder;
+    for (const Server& row : rows) {
+        if (keptIds.contains(row.id))
+            keptInNewOrder.append(row.id);
+    }
+    if (wanted.size() != rows.size() || keptIds.size() != kept.size() || kept != keptInNewOrder) {
+        beginResetModel();
+        items = rows;
+        endResetModel();
+        return;
+    }
+    for (int last = items.size() - 1; last >= 0;) {
+        if (wanted.contains(items.at(last).id)) {
+            --last;
+            continue;
+        }
+        int first = last;
+        while (first > 0 && !wanted.contains(items.at(first - 1).id))
+            --first;
+        beginRemoveRows(QModelIndex(), first, last);
+        items.erase(items.begin() + first, items.begin() + last + 1);
+        endRemoveRows();
+        last = first - 1;
+    }
+    for (int first = 0; first < rows.size();) {
+        if (keptIds.contains(rows.at(first).id)) {
+            items[first] = rows.at(first);
+            ++first;
+            continue;
+        }
+        int end = first;
+        while (end < rows.size() && !keptIds.contains(rows.at(end).id))
+            ++end;
+        beginInsertRows(QModelIndex(), first, end - 1);
+        for (int row = first; row < end; ++row)
+            items.insert(row, rows.at(row));
+        endInsertRows();
+        first = end;
+    }
+    // A row that stays may show something new (a latency, its open state).
+    if (!items.isEmpty())
+        emit dataChanged(index(0), index(items.size() - 1));
 }
 
 int ServerListModel::sectionSize(int row) const

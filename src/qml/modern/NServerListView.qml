@@ -17,6 +17,8 @@ ListView {
 
     clip: true
     spacing: 0
+    // A search replaces the rows: the delegates are used again rather than made anew.
+    reuseItems: true
     // Tab reaches the list; the arrows move between its rows, Enter or Space opens a country or
     // picks a server, F stars or unstars it, Shift+Enter picks a country's fastest server.
     activeFocusOnTab: true

@@ -6,6 +6,7 @@
 #include "settings/general_settings.h"
 #include "test_environment.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -90,13 +91,17 @@ private slots:
         QFETCH(QStringList, sortedCities);
         QFETCH(QStringList, byNameCities);
         ServerListModel model(ServerListModel::Full, nullptr, &announcements);
+        // A new order is told as a reset, in step with the rows.
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.createServerList(feed);
         model.setLatencies(probed());
         model.expandCurrentItem(serverIdOf(QStringLiteral("Germany"), model), true);
         model.search(phrase);
         QSignalSpy sorted(&model, &ServerListModel::sortByLatencyChanged);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
         model.setSortByLatency(true);
         QCOMPARE(sorted.size(), 1);
+        QCOMPARE(reset.size(), 1);
         QCOMPARE(column(model, ServerListModel::City), sortedCities);
         if (phrase.isEmpty())
             QCOMPARE(column(model, ServerListModel::CountryName).first(), QStringLiteral("Netherlands"));
@@ -422,19 +427,23 @@ private slots:
         QCOMPARE(shown, visible);
         QCOMPARE(column(model, ServerListModel::SearchField).at(2), QStringLiteral("germany:frankfurt:de1.example:192.0.2.11"));
 
-        // The page's search keeps only those rows in the model, in one change.
+        // The page's search keeps only those rows in the model. Rows that stay stay (a view keeps
+        // their delegates): told as removals and insertions, never as a reset.
         ServerListModel searched(ServerListModel::Full, nullptr, &announcements);
+        QAbstractItemModelTester tester(&searched, QAbstractItemModelTester::FailureReportingMode::QtTest);
         searched.createServerList(feed);
+        const QPersistentModelIndex germany = searched.index(0);
         QSignalSpy reset(&searched, &QAbstractItemModel::modelReset);
-        QSignalSpy inserted(&searched, &QAbstractItemModel::rowsInserted);
         searched.search(phrase);
         QStringList labels;
         for (int row = 0; row < searched.rowCount(); ++row)
             labels.append(searched.attrBasicLabelText(row));
         const QStringList folded{"Germany", "Netherlands", "Switzerland"};
         QCOMPARE(labels, phrase.trimmed().isEmpty() ? folded : visible);
-        QCOMPARE(inserted.count(), 0);
-        QVERIFY(reset.count() <= 1);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(germany.isValid(), labels.contains(QStringLiteral("Germany")));
+        if (germany.isValid())
+            QCOMPARE(germany.data(ServerListModel::CountryName).toString(), QStringLiteral("Germany"));
         // A new feed during the search shows what matches in it; clearing folds every country.
         searched.setServerList(feed);
         QCOMPARE(searched.rowCount(), labels.size());
