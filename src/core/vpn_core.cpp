@@ -644,6 +644,11 @@ void VpnCore::handleDown(const QString& reason, bool critical)
     uploadRate.setBytes(0);
     rateHistory.clear();
     rateClock.invalidate();
+    // Also while the figures rest: the end of a tunnel is told at once.
+    if (vpnOnlineTime != QLatin1String("00:00:00")) {
+        vpnOnlineTime = QStringLiteral("00:00:00");
+        emit vpnOnlineTimeChanged(vpnOnlineTime);
+    }
     showLocation(Location());
     emit vpnConnectedChanged(false);
     emit downloadedChanged(&downloaded);

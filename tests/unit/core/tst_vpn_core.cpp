@@ -1533,6 +1533,7 @@ private slots:
         if (endsWhileHidden) {
             core->disconnectFromVpn();
             QCOMPARE(core->state(), ConnectionState::Disconnected);
+            QCOMPARE(core->onlineTime(), QStringLiteral("00:00:00"));
         }
 
         core->setFiguresShown(true);
