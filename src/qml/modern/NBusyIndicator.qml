@@ -8,34 +8,7 @@ BusyIndicator {
     implicitWidth: 48
     implicitHeight: 48
 
-    contentItem: Item {
-        id: ring
-        implicitWidth: 48
-        implicitHeight: 48
-        opacity: control.running ? 1 : 0
-        Behavior on opacity { OpacityAnimator { duration: 200 } }
-
-        RotationAnimator {
-            target: ring
-            running: control.visible && control.running
-            from: 0
-            to: 360
-            loops: Animation.Infinite
-            duration: 1200
-        }
-
-        Repeater {
-            model: 8
-            Rectangle {
-                readonly property real angle: index * Math.PI / 4
-                x: ring.width / 2 + Math.cos(angle) * (ring.width / 2 - width) - width / 2
-                y: ring.height / 2 + Math.sin(angle) * (ring.height / 2 - height) - height / 2
-                width: ring.width / 7
-                height: width
-                radius: width / 2
-                color: nStyle.accentColor
-                opacity: 0.25 + 0.75 * index / 7
-            }
-        }
+    contentItem: NBusyRing {
+        running: control.running
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
-import ABrightLabel 1.0
 
 // Shown while the client starts; fades out by itself.
 Rectangle {
@@ -37,12 +36,17 @@ Rectangle {
             sourceSize: Qt.size(width, height)
             source: nStyle.generalLogoFileName
         }
-        ABrightLabel {
+        // Plain Qt Quick, as the window: the controls' module loads with the pages, after the first frame.
+        Text {
             anchors.horizontalCenter: parent.horizontalCenter
+            textFormat: Text.PlainText
+            color: nStyle.primaryBlackColor
             font.pixelSize: 28
+            font.bold: true
+            elide: Text.ElideRight
             text: sysInfo.appName()
         }
-        NBusyIndicator {
+        NBusyRing {
             anchors.horizontalCenter: parent.horizontalCenter
             running: splash.visible
         }

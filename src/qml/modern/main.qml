@@ -1,9 +1,10 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import "../shared"
 
-ApplicationWindow {
+// A plain window rather than the controls' ApplicationWindow: the first frame (the splash) needs
+// no control, and the controls' module is loaded with the pages.
+Window {
     id: mainWindow
 
     // The privileged service is missing: nothing can be connected for the rest of the run.
