@@ -32,7 +32,8 @@
 
 namespace {
 
-const int startRounds = 5;
+// Starts are short and vary with the machine: more rounds for a steady median.
+const int startRounds = 11;
 const int idleRounds = 5;
 const int idleWindowMs = 10000;
 
