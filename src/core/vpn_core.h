@@ -196,8 +196,6 @@ public slots:
 
 public:
     bool figuresShown() const { return showingFigures; }
-
-public:
     Q_INVOKABLE QString bestStringForCountry(const QString& contryCode) const;
     Q_INVOKABLE void connectToVpn();
     Q_INVOKABLE void disableKillSwitch();

@@ -119,9 +119,10 @@ private:
     // The country and header rows, each followed by its rows that match the phrase (all of them
     // when it is empty) when expand is true.
     Servers topRowsWith(bool expand, const QString& phrase) const;
-    // Replaces every row in one change, telling which rows opened or closed; headers count as
-    // open when expanded is true.
+    // Replaces the rows, telling which rows opened or closed; headers count as open when expanded
+    // is true.
     void showRows(const Servers& rows, bool expanded);
+    // Removals and insertions where the rows that stay keep their order, else one reset.
     void replaceRows(const Servers& rows);
     void insertItems(int row, const Servers& rows);
     void removeItems(int row, int count);
