@@ -1500,16 +1500,20 @@ private slots:
 
     // With the window hidden nothing ticks and nothing is announced, but the reports are kept:
     // showing it again brings every figure up to date at once, the end of a tunnel included.
+    // How the tunnel ends while hidden: "" not at all, "stop" by the user, "crash" of the tunnel
+    // program (also what the loss of the service brings: the program goes with it).
     void figuresRestWhileHidden_data()
     {
-        QTest::addColumn<bool>("endsWhileHidden");
-        QTest::newRow("still connected") << false;
-        QTest::newRow("ended while hidden") << true;
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("still connected") << QString();
+        QTest::newRow("stopped while hidden") << QStringLiteral("stop");
+        QTest::newRow("crashed while hidden") << QStringLiteral("crash");
     }
 
     void figuresRestWhileHidden()
     {
-        QFETCH(bool, endsWhileHidden);
+        QFETCH(QString, ending);
+        const bool endsWhileHidden = !ending.isEmpty();
         // Outlives the test: the core still reads its clock when it goes.
         auto now = std::make_shared<QDateTime>(QDate(2026, 3, 10), QTime(22, 30, 0));
         core->setClock([now] { return *now; });
@@ -1530,10 +1534,18 @@ private slots:
         QCOMPARE(totals.count(), 0);
         QCOMPARE(graph.count(), 0);
         QCOMPARE(core->rates()->download().size(), 3);
-        if (endsWhileHidden) {
+        if (ending == QLatin1String("stop")) {
             core->disconnectFromVpn();
             QCOMPARE(core->state(), ConnectionState::Disconnected);
+        } else if (ending == QLatin1String("crash")) {
+            client->crash();
+            QVERIFY(core->state() != ConnectionState::Connected);
+        }
+        if (endsWhileHidden) {
             QCOMPARE(core->onlineTime(), QStringLiteral("00:00:00"));
+            // A report of the ended tunnel that comes late is not recorded.
+            emit client->byteCountChanged(90000, 90000);
+            QVERIFY(core->rates()->download().isEmpty());
         }
 
         core->setFiguresShown(true);
