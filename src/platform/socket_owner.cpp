@@ -15,6 +15,11 @@
 
 #include <vector>
 #else
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 #endif
 
@@ -93,6 +98,47 @@ bool heldByProcessTree(quint16 peerPort, quint16 localPort, qint64 rootPid)
 
 namespace {
 
+// The inode of the socket 127.0.0.1:localPort → 127.0.0.1:remotePort, looked up by the kernel's
+// socket diagnostics. Reading the connection tables instead walks every bucket of the kernel's
+// hash, milliseconds that the tunnel program would spend waiting for its credentials.
+quint64 loopbackSocketInode(quint16 localPort, quint16 remotePort)
+{
+    const int channel = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    if (channel < 0)
+        return 0;
+    struct
+    {
+        nlmsghdr header;
+        inet_diag_req_v2 body;
+    } request{};
+    request.header.nlmsg_len = sizeof request;
+    request.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    request.header.nlmsg_flags = NLM_F_REQUEST;
+    request.body.sdiag_family = AF_INET;
+    request.body.sdiag_protocol = IPPROTO_TCP;
+    request.body.idiag_states = ~0u;
+    request.body.id.idiag_sport = htons(localPort);
+    request.body.id.idiag_dport = htons(remotePort);
+    request.body.id.idiag_src[0] = htonl(INADDR_LOOPBACK);
+    request.body.id.idiag_dst[0] = htonl(INADDR_LOOPBACK);
+    request.body.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
+    request.body.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+    sockaddr_nl kernel{};
+    kernel.nl_family = AF_NETLINK;
+    quint64 inode = 0;
+    if (::sendto(channel, &request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&kernel), sizeof kernel) == ssize_t(sizeof request)) {
+        // The kernel answers while handling the request: nothing to wait for.
+        alignas(nlmsghdr) char reply[1024];
+        const ssize_t size = ::recv(channel, reply, sizeof reply, MSG_DONTWAIT);
+        const auto* header = reinterpret_cast<const nlmsghdr*>(reply);
+        if (size > 0 && NLMSG_OK(header, size) && header->nlmsg_type == SOCK_DIAG_BY_FAMILY
+            && header->nlmsg_len >= NLMSG_LENGTH(sizeof(inet_diag_msg)))
+            inode = static_cast<const inet_diag_msg*>(NLMSG_DATA(header))->idiag_inode;
+    }
+    ::close(channel);
+    return inode;
+}
+
 // The inode of the socket at localPort → remotePort on loopback, from the kernel's table.
 quint64 socketInode(const QString& tablePath, quint16 localPort, quint16 remotePort)
 {
@@ -148,7 +194,10 @@ bool heldByProcessTree(quint16 peerPort, quint16 localPort, qint64 rootPid)
 {
     if (rootPid <= 0)
         return false;
-    quint64 inode = socketInode(QStringLiteral("/proc/net/tcp"), peerPort, localPort);
+    // The tables are read only for a peer on another loopback address or on IPv6.
+    quint64 inode = loopbackSocketInode(peerPort, localPort);
+    if (inode == 0)
+        inode = socketInode(QStringLiteral("/proc/net/tcp"), peerPort, localPort);
     if (inode == 0)
         inode = socketInode(QStringLiteral("/proc/net/tcp6"), peerPort, localPort);
     if (inode == 0) {

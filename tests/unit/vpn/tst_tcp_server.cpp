@@ -235,20 +235,24 @@ private slots:
 
     // Only the program started for the run may take the connection, even when another local
     // process comes first or before the program's start is reported; the listener then keeps
-    // waiting. Here the test itself is the intruder and a shell it starts is the program.
+    // waiting. Here the test itself is the intruder and a shell it starts is the program. An
+    // intruder on another loopback address is not found by the direct lookup of 127.0.0.1.
     void onlyTheExpectedProgramIsTaken_data()
     {
         QTest::addColumn<bool>("intruderFirst");
         QTest::addColumn<bool>("pidKnownFirst");
-        QTest::newRow("intruder first, pid known") << true << true;
-        QTest::newRow("intruder first, pid reported late") << true << false;
-        QTest::newRow("program alone, pid reported late") << false << false;
+        QTest::addColumn<QString>("intruderAddress");
+        QTest::newRow("intruder first, pid known") << true << true << host;
+        QTest::newRow("intruder first, pid reported late") << true << false << host;
+        QTest::newRow("intruder from another loopback address") << true << true << QStringLiteral("127.0.0.2");
+        QTest::newRow("program alone, pid reported late") << false << false << host;
     }
 
     void onlyTheExpectedProgramIsTaken()
     {
         QFETCH(bool, intruderFirst);
         QFETCH(bool, pidKnownFirst);
+        QFETCH(QString, intruderAddress);
         TcpServer server;
         const quint16 port = server.start(host, 0);
         QVERIFY(port != 0);
@@ -262,6 +266,7 @@ private slots:
         QTcpSocket intruder;
         quint16 intruderPort = 0;
         if (intruderFirst) {
+            QVERIFY(intruder.bind(QHostAddress(intruderAddress)));
             intruder.connectToHost(host, port);
             QVERIFY(intruder.waitForConnected(5000));
             intruderPort = intruder.localPort();
