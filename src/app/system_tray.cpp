@@ -24,11 +24,14 @@ SystemTray::SystemTray(QObject* parent, bool trayAvailable)
     : QObject(parent)
 {
     setObjectName(QStringLiteral("SystemTray"));
-    initClientResources();
-    normalIcon = QIcon(QString::fromLatin1(iconResource));
-    inactiveIcon = QIcon(QPixmap::fromImage(inactiveImage(QImage(QString::fromLatin1(iconResource)))));
     if (!trayAvailable)
         return;
+    initClientResources();
+    // From the picture itself: an icon made from a file name first searches the icon engine
+    // plugins, a few milliseconds at every start.
+    const QImage picture(QString::fromLatin1(iconResource));
+    normalIcon = QIcon(QPixmap::fromImage(picture));
+    inactiveIcon = QIcon(QPixmap::fromImage(inactiveImage(picture)));
 
     connectDisconnectAction = new QAction(this);
     connectDisconnectAction->setObjectName(QStringLiteral("connectDisconnectAction"));
