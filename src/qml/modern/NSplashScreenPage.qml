@@ -28,12 +28,16 @@ Rectangle {
         spacing: 20
 
         Image {
+            objectName: "splashLogo"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 96
             height: 96
             fillMode: Image.PreserveAspectFit
             // Drawn at the shown size: the logo is a vector.
             sourceSize: Qt.size(width, height)
+            // Off the GUI thread: reading it loads the image plugins, which would hold up the
+            // window's first frame by milliseconds.
+            asynchronous: true
             source: nStyle.generalLogoFileName
         }
         // Plain Qt Quick, as the window: the controls' module loads with the pages, after the first frame.

@@ -115,6 +115,12 @@ private slots:
         const QList<QObject*> roots = application->qmlEngine()->rootObjects();
         QCOMPARE(roots.size(), 1);
         QVERIFY(qobject_cast<QQuickWindow*>(roots.first()));
+        // The splash's logo is read off the GUI thread and shows while the splash is up.
+        QObject* logo = roots.first()->findChild<QObject*>(QStringLiteral("splashLogo"));
+        QVERIFY(logo);
+        QTRY_COMPARE(logo->property("status").toInt(), 1); // Image.Ready
+        QVERIFY(logo->property("paintedWidth").toReal() > 0);
+        QVERIFY(roots.first()->findChild<QObject*>(QStringLiteral("splashScreen"))->property("visible").toBool());
         // The page was told, and its connect button stays off.
         QCOMPARE(roots.first()->property("criticalServiceError").toBool(), true);
         // The pages are made behind the splash: a window never shown gets them when it ends.
