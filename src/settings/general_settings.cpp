@@ -113,7 +113,8 @@ void GeneralSettings::applyDefaults()
     favoriteNames.clear();
     userNameText.clear();
     passwordText.clear();
-    protocol = defaultProtocol();
+    protocol = -1;
+    protocolSettled = false;
     lastWorking = -1;
     const QString systemLanguage = QLocale::system().bcp47Name();
     languageCode.clear();
@@ -148,11 +149,7 @@ void GeneralSettings::readGeneralSettings()
     flags.killswitchEnabled = store.value(QStringLiteral("killswitchEnabled"), flags.killswitchEnabled).toBool();
     languageCode = store.value(QStringLiteral("language"), languageCode).toString();
     protocol = store.value(QStringLiteral("networkProtocol"), protocol).toInt();
-    // A number no transport has (another version's, or an edited file) would reach every switch.
-    if (protocol < NetworkProtocol::OpenVpnUdp || protocol > NetworkProtocol::WireGuard)
-        protocol = defaultProtocol();
-    if (protocol == NetworkProtocol::WireGuard && !ProtocolSupportSet::instance().wireGuardSupported())
-        protocol = NetworkProtocol::OpenVpnUdp;
+    protocolSettled = false;
     flags.automaticProtocol = store.value(QStringLiteral("automaticProtocol"), flags.automaticProtocol).toBool();
     lastWorking = store.value(QStringLiteral("lastWorkingProtocol"), -1).toInt();
     if (lastWorking < NetworkProtocol::OpenVpnUdp || lastWorking > NetworkProtocol::WireGuard)
@@ -233,7 +230,7 @@ void GeneralSettings::saveGeneralSettings()
     writeIfChanged(QStringLiteral("ipv6Enabled"), flags.ipv6Enabled);
     writeIfChanged(QStringLiteral("killswitchEnabled"), flags.killswitchEnabled);
     writeIfChanged(QStringLiteral("language"), languageCode);
-    writeIfChanged(QStringLiteral("networkProtocol"), protocol);
+    writeIfChanged(QStringLiteral("networkProtocol"), networkProtocol());
     writeIfChanged(QStringLiteral("showNotifications"), flags.showNotifications);
     writeIfChanged(QStringLiteral("startMinimized"), int(startMinimizedValue));
     writeIfChanged(QStringLiteral("tcpPortIndex"), tcpIndex);
@@ -334,7 +331,7 @@ int GeneralSettings::languageIndex() const
 
 quint16 GeneralSettings::port() const
 {
-    return portFor(protocol);
+    return portFor(networkProtocol());
 }
 
 quint16 GeneralSettings::portFor(int transport) const
@@ -499,9 +496,22 @@ void GeneralSettings::setLastWorkingProtocol(int value)
     store.sync();
 }
 
+int GeneralSettings::networkProtocol() const
+{
+    if (protocolSettled)
+        return protocol;
+    protocolSettled = true;
+    // A number no transport has (another version's, or an edited file) would reach every switch.
+    if (protocol < NetworkProtocol::OpenVpnUdp || protocol > NetworkProtocol::WireGuard)
+        protocol = defaultProtocol();
+    if (protocol == NetworkProtocol::WireGuard && !ProtocolSupportSet::instance().wireGuardSupported())
+        protocol = NetworkProtocol::OpenVpnUdp;
+    return protocol;
+}
+
 void GeneralSettings::setNetworkProtocol(int value)
 {
-    if (protocol == value)
+    if (networkProtocol() == value)
         return;
     protocol = value;
     emit networkProtocolChanged(protocol);

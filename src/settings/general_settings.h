@@ -58,7 +58,7 @@ public:
     static GeneralSettings* instance();
     explicit GeneralSettings(QObject* parent = nullptr);
 
-    int networkProtocol() const { return protocol; }
+    int networkProtocol() const;
     bool automaticProtocol() const { return flags.automaticProtocol; }
     // The transport that last connected with the automatic choice, or -1.
     int lastWorkingProtocol() const { return lastWorking; }
@@ -220,7 +220,10 @@ private:
     QSettings store;
     TextCipher cipher;
     QVector<Language> languageTable;
-    int protocol = 0;
+    // The stored or chosen transport; what the drivers allow is settled on the first read, since
+    // asking them (driverquery) takes seconds on Windows and the window must not wait for it.
+    mutable int protocol = -1;
+    mutable bool protocolSettled = false;
     int lastWorking = -1;
     QString languageCode;
     QString passwordText;

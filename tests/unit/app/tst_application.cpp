@@ -18,6 +18,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -81,6 +82,7 @@ class TestApplication : public QObject
     Q_OBJECT
 
     TestEnvironment environment;
+    QTemporaryDir toolRuns;
     std::unique_ptr<MessageCapture> startCapture;
     std::unique_ptr<Application> application;
 
@@ -95,6 +97,8 @@ private slots:
         qputenv("QT_QUICK_BACKEND", "software");
         // Only this test's own processes count: no service runs among them.
         qputenv("VELMORA_WINSTANDIN_PROCESS_ROOT", QByteArray::number(QCoreApplication::applicationPid()));
+        // The Windows tools this process runs, in order.
+        qputenv("VELMORA_WINSTANDIN_LOG", QFile::encodeName(toolRuns.filePath(QStringLiteral("tools.log"))));
         GeneralSettings::instance()->setLanguage(QStringLiteral("en"));
         // The logger takes over the message handler when it starts; the capture comes after it.
         Logger::instance();
@@ -108,7 +112,15 @@ private slots:
         // The window first: the installation's checks wait for its first frame.
         QVERIFY(!application->startChecked());
         QVERIFY(startCapture->messages(QtCriticalMsg).filter(QStringLiteral("vpn-service")).isEmpty());
+        // No Windows tool runs before the window: each takes up to seconds there (the settings'
+        // default transport asks the drivers only when first read).
+        const auto toolsRun = [this] {
+            QFile log(toolRuns.filePath(QStringLiteral("tools.log")));
+            return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+        };
+        QCOMPARE(toolsRun(), QString());
         QTRY_VERIFY(application->startChecked());
+        QVERIFY2(toolsRun().contains(QStringLiteral("driverquery /V")), qPrintable(toolsRun()));
         QVERIFY(startCapture->messages(QtCriticalMsg).contains(QStringLiteral("Application: vpn-service is running: false")));
         QVERIFY(startCapture->messages(QtInfoMsg).contains(QStringLiteral("ServiceController: Force quit")));
         QVERIFY(application->serviceErrorDetected());
