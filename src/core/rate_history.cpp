@@ -17,6 +17,12 @@ RateHistory::RateHistory(QObject* parent)
 
 void RateHistory::add(quint64 downloadPerSecond, quint64 uploadPerSecond)
 {
+    // A full minute of one rate scrolled by the same rate is the same picture: a quiet tunnel's
+    // graph is not drawn again every second.
+    const auto allAre = [](const QVector<quint64>& values, quint64 value) {
+        return std::all_of(values.cbegin(), values.cend(), [value](quint64 each) { return each == value; });
+    };
+    const bool samePicture = downloads.size() == samples && allAre(downloads, downloadPerSecond) && allAre(uploads, uploadPerSecond);
     downloads.append(downloadPerSecond);
     uploads.append(uploadPerSecond);
     if (downloads.size() > samples) {
@@ -26,7 +32,8 @@ void RateHistory::add(quint64 downloadPerSecond, quint64 uploadPerSecond)
     const quint64 highest = std::max(*std::max_element(downloads.cbegin(), downloads.cend()),
                                      *std::max_element(uploads.cbegin(), uploads.cend()));
     top = roundedScale(highest);
-    unpublished = true;
+    if (!samePicture)
+        unpublished = true;
 }
 
 void RateHistory::publish()

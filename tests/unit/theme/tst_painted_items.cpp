@@ -118,6 +118,21 @@ private slots:
         history.clear();
         QCOMPARE(changed.count(), 2);
         QVERIFY(history.download().isEmpty());
+        // A quiet minute scrolled by another quiet second draws nothing new; a change after it does,
+        // and so does a growing history of zeros.
+        for (int second = 1; second <= RateHistory::samples; ++second) {
+            history.add(0, 0);
+            history.publish();
+        }
+        QCOMPARE(changed.count(), 2 + RateHistory::samples);
+        history.add(0, 0);
+        history.publish();
+        QCOMPARE(changed.count(), 2 + RateHistory::samples);
+        history.add(0, 1);
+        history.publish();
+        QCOMPARE(changed.count(), 3 + RateHistory::samples);
+        QCOMPARE(history.upload().last().toDouble(), 1.0);
+        history.clear();
         QCOMPARE(history.scaleTop(), 0.0);
         QCOMPARE(QQmlEngine::objectOwnership(&history), QQmlEngine::CppOwnership);
     }
