@@ -645,10 +645,7 @@ void VpnCore::handleDown(const QString& reason, bool critical)
     rateHistory.clear();
     rateClock.invalidate();
     // Also while the figures rest: the end of a tunnel is told at once.
-    if (vpnOnlineTime != QLatin1String("00:00:00")) {
-        vpnOnlineTime = QStringLiteral("00:00:00");
-        emit vpnOnlineTimeChanged(vpnOnlineTime);
-    }
+    setOnlineTime(QStringLiteral("00:00:00"));
     showLocation(Location());
     emit vpnConnectedChanged(false);
     emit downloadedChanged(&downloaded);

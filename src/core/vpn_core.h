@@ -234,6 +234,7 @@ private:
     // Every per-second figure in one go (vpn_core_figures.cpp), so a window draws one frame a
     // second for them all.
     void updateOnlineTime();
+    void setOnlineTime(const QString& text);
     void publishFigures();
     void startAutoConnection();
     void switchProtectionOff();

@@ -59,6 +59,11 @@ void VpnCore::updateOnlineTime()
         onlineActivityTimer.start(int(1000 - online % 1000) + 1);
     }
     publishFigures();
+    setOnlineTime(text);
+}
+
+void VpnCore::setOnlineTime(const QString& text)
+{
     if (text == vpnOnlineTime)
         return;
     vpnOnlineTime = text;
